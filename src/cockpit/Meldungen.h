@@ -1,0 +1,22 @@
+// The cockpit message lines: six numbered lines of a small panel, each shown
+// for about two seconds (counted in frames).
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/ShortString.h"
+
+namespace gw {
+
+struct CockpitMessage {
+  std::int32_t line = 0;    // 0 .. 5, equal to the slot index
+  std::int32_t expiry = 0;  // FrameZaehler from which the line is no longer shown
+  ShortString<38> text;
+  std::int32_t colour = 0;  // 0 dark grey, 1 red
+  std::int32_t align = 0;   // 0 centred, -1 left-aligned
+};
+
+extern std::array<CockpitMessage, 6> CockpitMessages;
+
+}  // namespace gw

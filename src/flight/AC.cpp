@@ -1,0 +1,7 @@
+#include "flight/AC.h"
+
+namespace gw {
+
+TACRecord ACRecord;
+
+}  // namespace gw

@@ -1,0 +1,18 @@
+#include "render/NearMesh.h"
+
+#include "core/Variablen.h"
+
+namespace gw {
+
+std::int32_t FarViewDistance = 0;
+float FogRadius = 0;
+
+void InitTerrainConstants() {
+  FarViewDistance = 20000;
+  FogRadius = NearTerrainRadius;
+}
+
+void NearSceneResetHook() {}
+void FrameTerrainHook() {}
+
+}  // namespace gw

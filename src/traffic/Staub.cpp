@@ -1,0 +1,8 @@
+#include "traffic/Staub.h"
+
+namespace gw {
+
+std::array<StaubPartikel, 100> EigenStaub{};
+std::array<StaubPartikel, 100> SchlepperStaub{};
+
+}  // namespace gw

@@ -1,0 +1,8 @@
+#include "world/AktuellerFlugplatz.h"
+
+namespace gw {
+
+std::int32_t AktFlugplatz = 0;
+float VorigerFlugplatz = 0;
+
+}  // namespace gw

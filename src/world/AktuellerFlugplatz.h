@@ -1,0 +1,11 @@
+// The current airfield: the one nearest the viewer, followed during the flight.
+#pragma once
+
+#include <cstdint>
+
+namespace gw {
+
+extern std::int32_t AktFlugplatz;  // index into Flugplaetze
+extern float VorigerFlugplatz;     // the previous current airfield
+
+}  // namespace gw

@@ -1,0 +1,7 @@
+#include "world/TexturCache.h"
+
+namespace gw {
+
+std::array<std::int32_t, MaxTexturen> TexturSlots{};
+
+}  // namespace gw

@@ -1,0 +1,40 @@
+#include "support/TestSupport.h"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace gwtest {
+
+std::string MakeTempFolder(std::string_view tag) {
+  std::string tmpl = (std::filesystem::temp_directory_path() / ("gleitwerk-" + std::string(tag) + "-XXXXXX")).string();
+  if (!::mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
+  return tmpl + "/";
+}
+
+void WriteFile(const std::string& path, std::string_view content) {
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  std::ofstream out(path, std::ios::binary);
+  out.write(content.data(), static_cast<std::streamsize>(content.size()));
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+BaseFolder::BaseFolder(std::string_view tag) : root_(MakeTempFolder(tag)) {
+  std::filesystem::create_directories(root_ + "EXE");
+}
+
+void BaseFolder::EnterExe() const {
+  if (::chdir((root_ + "EXE").c_str()) != 0) throw std::runtime_error("chdir failed");
+}
+
+}  // namespace gwtest

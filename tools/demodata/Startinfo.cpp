@@ -1,0 +1,103 @@
+// The start-parameter file of the demo flight and the folders of the base
+// folder: an English, metric free flight on the landscape "Demo" with the
+// glider type "Demo", launched from the ground at airfield 0.
+#include <string>
+#include <vector>
+
+#include "Demo.h"
+
+namespace demo {
+namespace {
+
+void WriteStartinfo(const Out& out) {
+  for (const char* f : {"EXE", "Daten/Landschaften/Demo", "Daten/AC-Daten/Demo", "Daten/Objekte", "Daten/Sound",
+                        "Daten/Allgemeines/Fonts", "Daten/Fotos", "Daten/Anim", "Daten/Videos"})
+    out.Folder(f);
+
+  std::vector<std::string> l = {
+      "Demo Pilot",           // 1  result text 1
+      "Gleitwerk Demo Club",  // 2  result text 2
+      "D-1234",               // 3  result text 3
+      "3",                    // 4  1024 x 768
+      "Demo",                 // 5  landscape
+      "Demo",                 // 6  glider type
+      "5",                    // 7  weather level
+      "3.0",                  // 8  wind m/s
+      "90.0",                 // 9  wind toward the east (from the west), across the ridge
+      "1.0",                  // 10 turbulence
+      "46800",                // 11 13:00
+      "0.0",                  // 12 water ballast
+      "1",                    // 13 sound
+      "4711",                 // 14 seed
+      "0",                    // 15 training aids
+      "1",                    // 16 position aids
+      "0",                    // 17 turnpoints by sector
+      "9",                    // 18 free flight from the start airfield
+      "0",                    // 19 start airfield
+      "0",                    // 20 finish airfield
+      "0.0",                  // 21
+      "0.0",                  // 22
+      "47.8800",              // 23 task start latitude
+      "10.9000",              // 24 task start longitude
+      "47.9500",              // 25 turnpoint 1 latitude
+      "10.8000",              // 26 turnpoint 1 longitude
+      "47.8200",              // 27 turnpoint 2 latitude
+      "10.7500",              // 28 turnpoint 2 longitude
+      "1000.0",               // 29 maximum departure height
+      "300.0",                // 30 competitors' finish value
+      "0",                    // 31 keyboard
+      "0",                    // 32 debug value
+      "0",                    // 33 competitors
+      "1",                    // 34 view changes allowed
+      "0",                    // 35 competition display
+      "1",                    // 36 thermal display key
+      "0",                    // 37 landing tolerance
+      "1",                    // 38 spins possible
+      "0",                    // 39 forgiving mode
+      "0",                    // 40 second window
+      "60",                   // 41 volume
+      "0",                    // 42 (skipped)
+      "2",                    // 43 English
+      "1",                    // 44 metric
+      "0",                    // 45 departure by key
+      "1",                    // 46 turnpoint markers
+      "0",                    // 47 side look to the right
+      "0",                    // 48 no passenger
+      "2",                    // 49 rope-break level
+      "0",                    // 50 cloud picture
+      "0",                    // 51 animations
+      "2",                    // 52 terrain detail
+      "5",                    // 53 object view range
+      "6",                    // 54 object density
+      "1",                    // 55 joystick Z axis not for airbrakes
+      "0",                    // 56
+      "0",                    // 57 time acceleration allowed
+      "10.0",                 // 58 rudder factor
+      "5",                    // 59 autogen view range
+      "6",                    // 60 autogen density
+      "640",                  // 61 video width
+      "480",                  // 62 video height
+      "15",                   // 63 video frame rate
+      "75",                   // 64 video quality
+      "500",                  // 65 disk reserve MiB
+      "0",                    // 66 codec
+      "0",                    // 67 automatic view reduction
+      "",                     // 68 video path: the default
+      "0",                    // 69 full object details
+      "7.0",                  // 70 head movement
+      "1",                    // 71 canopy effect
+      "1",                    // 72 engine start by key
+      "1",                    // 73 engine used
+      "32",                   // 74 colour depth
+      "60",                   // 75 frame-rate limit
+      "0",                    // 76 texture edges clamp
+      "0",                    // 77 second window layout
+      "1",                    // 78 grass objects
+  };
+  out.WriteText("Daten/startinfo.txt", l);
+}
+
+Family reg(10, "start file and folders", WriteStartinfo);
+
+}  // namespace
+}  // namespace demo
