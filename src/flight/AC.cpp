@@ -5,3 +5,9 @@ namespace gw {
 TACRecord ACRecord;
 
 }  // namespace gw
+
+namespace gw {
+
+void LadeACdata() {}
+
+}  // namespace gw

@@ -10,3 +10,9 @@ struct TACRecord {
 extern TACRecord ACRecord;
 
 }  // namespace gw
+
+namespace gw {
+
+void LadeACdata();
+
+}  // namespace gw

@@ -9,3 +9,10 @@ extern std::int32_t AktFlugplatz;  // index into Flugplaetze
 extern float VorigerFlugplatz;     // the previous current airfield
 
 }  // namespace gw
+
+namespace gw {
+
+void SelectNaechstenFlugplatz();
+void NaechsterFlugplatzStep();
+
+}  // namespace gw

@@ -1,0 +1,8 @@
+// Aerodynamic forces and speed.
+#pragma once
+
+namespace gw {
+
+void Flugphysik();
+
+}  // namespace gw

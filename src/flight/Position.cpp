@@ -1,0 +1,8 @@
+#include "flight/Position.h"
+
+// Entry points with their final signatures; filled by the code that owns them.
+namespace gw {
+
+void Positionsberechnung() {}
+
+}  // namespace gw

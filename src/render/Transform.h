@@ -1,0 +1,9 @@
+// 3D transform math: angle caches, matrices, point transforms.
+#pragma once
+
+namespace gw {
+
+void UpdateWinkelSinCos();
+void BuildMatrizen();
+
+}  // namespace gw
