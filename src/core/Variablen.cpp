@@ -79,6 +79,11 @@ std::int32_t Landezustand = 0;
 
 float AugeX = 0, AugeY = 0, AugeZ = 0;
 
+Byte Aussenlandung = 0, StartartSchlepp = 0, StartartWinde = 0, StartKursSetzen = 0;
+float StartKurs = 0, VRefKlappe = 0, HoehenmesserNullZ = 0;
+float KopfGier = 0, KopfNick = 0, KopfGierStandard = 0, KopfNickStandard = 0;
+Byte Beenden = 0, BeendenGewaehlt = 0;
+
 namespace {
 
 void SetPaths() {

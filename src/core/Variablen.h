@@ -128,6 +128,22 @@ extern std::int32_t Landezustand;
 // --- Eye point of the current view ---------------------------------------------
 extern float AugeX, AugeY, AugeZ;
 
+// --- Outcome, launch and start heading -----------------------------------------
+extern Byte Aussenlandung;          // landed outside a valid airfield area
+extern Byte StartartSchlepp;        // the launch is an aero-tow
+extern Byte StartartWinde;          // the launch is a winch launch
+extern Byte StartKursSetzen;        // start-up turns an air start toward the best thermal
+extern float StartKurs;             // heading at the start, rad
+extern float VRefKlappe;            // reference speed of the current flap setting, m/s
+extern float HoehenmesserNullZ;     // world z at which the altimeter reads zero
+
+// --- Head direction in the cockpit (rad) ---------------------------------------
+extern float KopfGier, KopfNick, KopfGierStandard, KopfNickStandard;
+
+// --- Life cycle ------------------------------------------------------------------
+extern Byte Beenden;          // shut down at the next idle call
+extern Byte BeendenGewaehlt;  // the quit dialog's answer was to quit
+
 // Sets every default, path and derived value; once per run, after the start
 // file and the language texts.
 void InitVariablen();
