@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Variablen.h"
+#include "render/Transform.h"
 
 namespace gw {
 
@@ -28,7 +29,9 @@ float EntfernungVonAuge3D(float x, float y, float z) {
   return std::sqrt(qx + qy + qz);
 }
 
-std::int32_t Vorzeichen(float v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
+std::int32_t Vorzeichen(float v) {
+  return v > 0 ? 1 : (v < 0 ? -1 : 0);
+}
 
 float RichtungMitBoden(float x1, float y1, float x2, float y2, float floor) {
   float dx = x2 - x1;
@@ -43,7 +46,21 @@ float RichtungMitBoden(float x1, float y1, float x2, float y2, float floor) {
   return static_cast<float>(r);
 }
 
-float Richtung(float x1, float y1, float x2, float y2) { return RichtungMitBoden(x1, y1, x2, y2, 0.02f); }
+float Richtung(float x1, float y1, float x2, float y2) {
+  return RichtungMitBoden(x1, y1, x2, y2, 0.02f);
+}
+
+float BlickRichtung() {
+  float x, y, z;
+  CockpitSichtZuWelt(100, 0, 0, x, y, z);
+  return RichtungMitBoden(AugeX, AugeY, x, y, 0.2f);
+}
+
+float FlugRichtung() {
+  float x, y, z;
+  KoerperZuWelt(100, 0, 0, x, y, z);
+  return RichtungMitBoden(SegelflugzeugX, SegelflugzeugY, x, y, 0.2f);
+}
 
 std::uint8_t PunktImPolygon(std::int32_t n, const PolygonPunkte& points, float px, float py) {
   if (n < 1) return 0;

@@ -127,6 +127,9 @@ extern std::int32_t Landezustand;
 
 // --- Eye point of the current view ---------------------------------------------
 extern float AugeX, AugeY, AugeZ;
+extern std::array<float, 3> AugeKoerper;  // the pilot's eye in the body frame
+extern float KopfVersatzZ;                // vertical head offset in the body frame, m, down positive
+extern float Lastvielfaches;              // load factor, lift / weight
 
 // --- Outcome, launch and start heading -----------------------------------------
 extern Byte Aussenlandung;          // landed outside a valid airfield area
@@ -139,6 +142,8 @@ extern float HoehenmesserNullZ;     // world z at which the altimeter reads zero
 
 // --- Head direction in the cockpit (rad) ---------------------------------------
 extern float KopfGier, KopfNick, KopfGierStandard, KopfNickStandard;
+extern float KopfGierIst, KopfNickIst;  // effective head yaw and pitch in the body frame
+extern float SichtGier, SichtNick;      // cockpit view yaw and pitch relative to the flight path
 
 // --- Life cycle ------------------------------------------------------------------
 extern Byte Beenden;          // shut down at the next idle call

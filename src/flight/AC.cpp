@@ -3,6 +3,7 @@
 namespace gw {
 
 TACRecord ACRecord;
+float Schubwinkel = 0, Fluegelbiegung = 0;
 
 }  // namespace gw
 

@@ -9,6 +9,10 @@ struct TACRecord {
 
 extern TACRecord ACRecord;
 
+// Values of the aircraft data file.
+extern float Schubwinkel;     // thrust-line angle added to the angle of attack, rad
+extern float Fluegelbiegung;  // wing flex factor
+
 }  // namespace gw
 
 namespace gw {

@@ -1,0 +1,7 @@
+#include "controls/Knueppel.h"
+
+namespace gw {
+
+float KnueppelLaengs = 0, KnueppelQuer = 0;
+
+}  // namespace gw
