@@ -83,6 +83,7 @@ float KopfVersatzZ = 0, Lastvielfaches = 0;
 
 Byte Aussenlandung = 0, StartartSchlepp = 0, StartartWinde = 0, StartKursSetzen = 0;
 float StartKurs = 0, VRefKlappe = 0, HoehenmesserNullZ = 0;
+Byte Motorsegler = 0, LogoAnzeigen = 0;
 float KopfGier = 0, KopfNick = 0, KopfGierStandard = 0, KopfNickStandard = 0;
 float KopfGierIst = 0, KopfNickIst = 0, SichtGier = 0, SichtNick = 0;
 Byte Beenden = 0, BeendenGewaehlt = 0;

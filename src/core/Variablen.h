@@ -139,6 +139,8 @@ extern Byte StartKursSetzen;        // start-up turns an air start toward the be
 extern float StartKurs;             // heading at the start, rad
 extern float VRefKlappe;            // reference speed of the current flap setting, m/s
 extern float HoehenmesserNullZ;     // world z at which the altimeter reads zero
+extern Byte Motorsegler;            // the glider has an engine it may use
+extern Byte LogoAnzeigen;           // the logo is shown over the picture
 
 // --- Head direction in the cockpit (rad) ---------------------------------------
 extern float KopfGier, KopfNick, KopfGierStandard, KopfNickStandard;

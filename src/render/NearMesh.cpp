@@ -12,6 +12,9 @@ void InitTerrainConstants() {
   FogRadius = NearTerrainRadius;
 }
 
+void BuildNearMesh() {}
+void ComputeNearMeshDistances() {}
+void UpdateNearMesh() {}
 void NearSceneResetHook() {}
 void FrameTerrainHook() {}
 

@@ -5,4 +5,7 @@ namespace gw {
 std::array<StaubPartikel, 100> EigenStaub{};
 std::array<StaubPartikel, 100> SchlepperStaub{};
 
+void UpdateEigenStaub() {}
+void UpdateSchlepperStaub() {}
+
 }  // namespace gw

@@ -16,4 +16,8 @@ struct StaubPartikel {
 extern std::array<StaubPartikel, 100> EigenStaub;
 extern std::array<StaubPartikel, 100> SchlepperStaub;
 
+// The dust of one sub-step: the own glider near the ground, the tow plane.
+void UpdateEigenStaub();
+void UpdateSchlepperStaub();
+
 }  // namespace gw

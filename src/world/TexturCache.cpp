@@ -4,4 +4,6 @@ namespace gw {
 
 std::array<std::int32_t, MaxTexturen> TexturSlots{};
 
+void TexturCacheAufraeumen() {}
+
 }  // namespace gw

@@ -1,0 +1,8 @@
+#include "cockpit/Panel.h"
+
+namespace gw {
+
+void LoadCockpitBitmap() {}
+void LoadCockpitPanel() {}
+
+}  // namespace gw

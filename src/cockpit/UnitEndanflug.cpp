@@ -1,0 +1,7 @@
+#include "cockpit/UnitEndanflug.h"
+
+namespace gw {
+
+void InitEndanflug(const std::string&) {}
+
+}  // namespace gw

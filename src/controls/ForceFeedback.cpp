@@ -1,0 +1,10 @@
+#include "controls/ForceFeedback.h"
+
+namespace gw {
+
+void StartForceFeedback() {}
+void StopForceFeedback() {}
+void UpdateForceFeedback() {}
+void FFB_VibrateSet(std::int32_t) {}
+
+}  // namespace gw

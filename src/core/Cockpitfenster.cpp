@@ -1,0 +1,7 @@
+#include "core/Cockpitfenster.h"
+
+namespace gw {
+
+void Form2FormCreate() {}
+
+}  // namespace gw

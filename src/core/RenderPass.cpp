@@ -1,0 +1,7 @@
+#include "core/RenderPass.h"
+
+namespace gw {
+
+void RenderScene() {}
+
+}  // namespace gw

@@ -1,0 +1,7 @@
+#include "flight/Motor.h"
+
+namespace gw {
+
+void AuxEngineStep() {}
+
+}  // namespace gw

@@ -1,0 +1,7 @@
+#include "flight/ThermikKarte.h"
+
+namespace gw {
+
+void LadeThermikKarte() {}
+
+}  // namespace gw

@@ -1,0 +1,7 @@
+#include "flight/Turbulenz.h"
+
+namespace gw {
+
+void Turbulenz() {}
+
+}  // namespace gw

@@ -1,0 +1,8 @@
+// Turbulence, gusts and ridge lift.
+#pragma once
+
+namespace gw {
+
+void Turbulenz();
+
+}  // namespace gw

@@ -1,0 +1,8 @@
+#include "render/FarTerrain.h"
+
+namespace gw {
+
+void BuildFarMesh() {}
+void ScrollFarMesh() {}
+
+}  // namespace gw

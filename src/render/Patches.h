@@ -1,0 +1,10 @@
+// Hi-res patches of the landscape.
+#pragma once
+
+namespace gw {
+
+void ReadPatchInfo();
+void InitPatchCellMap();
+void PatchUnloadStep();
+
+}  // namespace gw

@@ -1,0 +1,8 @@
+#include "render/StatischeObjekte.h"
+
+namespace gw {
+
+void BucketStaticObjects() {}
+void StaticObjectReleaseStep() {}
+
+}  // namespace gw

@@ -1,0 +1,8 @@
+#include "render/Wolken.h"
+
+namespace gw {
+
+void LoadCloudTexture() {}
+void ErzeugeWolkenformen() {}
+
+}  // namespace gw

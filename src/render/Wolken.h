@@ -1,0 +1,9 @@
+// Cumulus clouds.
+#pragma once
+
+namespace gw {
+
+void LoadCloudTexture();
+void ErzeugeWolkenformen();
+
+}  // namespace gw

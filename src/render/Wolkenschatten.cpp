@@ -1,0 +1,7 @@
+#include "render/Wolkenschatten.h"
+
+namespace gw {
+
+void BerechneWolkenSchatten() {}
+
+}  // namespace gw

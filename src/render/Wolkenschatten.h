@@ -1,0 +1,8 @@
+// Cloud shadows on the terrain.
+#pragma once
+
+namespace gw {
+
+void BerechneWolkenSchatten();
+
+}  // namespace gw

@@ -1,0 +1,11 @@
+#include "sound/SoundModelle.h"
+
+namespace gw {
+
+void LoadLoopSounds() {}
+void StartLoopSounds() {}
+void UpdateFlightSounds() {}
+void UpdateVarioSound() {}
+void UpdateTowEngineSound() {}
+
+}  // namespace gw

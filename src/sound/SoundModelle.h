@@ -1,0 +1,13 @@
+// The sound models: the looping sounds and their pitch and volume per frame.
+#pragma once
+
+namespace gw {
+
+void LoadLoopSounds();
+// Starts the looping slots at volume 0.
+void StartLoopSounds();
+void UpdateFlightSounds();
+void UpdateVarioSound();
+void UpdateTowEngineSound();
+
+}  // namespace gw

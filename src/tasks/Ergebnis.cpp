@@ -1,0 +1,7 @@
+#include "tasks/Ergebnis.h"
+
+namespace gw {
+
+void SchreibeErgebnisDatei() {}
+
+}  // namespace gw

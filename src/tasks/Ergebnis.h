@@ -1,0 +1,8 @@
+// The result file.
+#pragma once
+
+namespace gw {
+
+void SchreibeErgebnisDatei();
+
+}  // namespace gw

@@ -1,0 +1,10 @@
+#include "tasks/Video.h"
+
+namespace gw {
+
+Byte VideoAufnahme = 0;
+
+void AviFrame() {}
+void AviStop() {}
+
+}  // namespace gw

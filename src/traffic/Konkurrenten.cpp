@@ -1,0 +1,8 @@
+#include "traffic/Konkurrenten.h"
+
+namespace gw {
+
+void InitKonkurrenten() {}
+void SetzeStartKurs() {}
+
+}  // namespace gw

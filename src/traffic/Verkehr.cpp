@@ -1,0 +1,9 @@
+#include "traffic/Verkehr.h"
+
+namespace gw {
+
+void LoadZusatzVerkehr() {}
+void MakePlatzRouten() {}
+void InitPlatzVerkehr() {}
+
+}  // namespace gw

@@ -1,0 +1,8 @@
+#include "world/Autogen.h"
+
+namespace gw {
+
+void RegisterGroundObjects() {}
+void AutogenReleaseStep() {}
+
+}  // namespace gw

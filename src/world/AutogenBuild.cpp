@@ -1,0 +1,7 @@
+#include "world/AutogenBuild.h"
+
+namespace gw {
+
+void BuildAutogen() {}
+
+}  // namespace gw

@@ -1,0 +1,8 @@
+#include "world/Landefelder.h"
+
+namespace gw {
+
+void LoadOutlandingFieldModels() {}
+void GenerateOutlandingFields() {}
+
+}  // namespace gw

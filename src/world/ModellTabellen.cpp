@@ -1,0 +1,8 @@
+#include "world/ModellTabellen.h"
+
+namespace gw {
+
+void LoadAlleObjektTypen() {}
+void LoadFlugzeugModelle() {}
+
+}  // namespace gw

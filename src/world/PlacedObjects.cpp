@@ -1,0 +1,10 @@
+#include "world/PlacedObjects.h"
+
+namespace gw {
+
+void CollectPlacedObjectTypes() {}
+void LoadPlacedObjects() {}
+void PlaceAirportObjects() {}
+void LoadCockpitHebel() {}
+
+}  // namespace gw
