@@ -4,6 +4,11 @@ namespace gw {
 
 Byte SichtObjekt = 0;
 Byte SichtFreieKamera = 0;
+Byte SichtVerfolger = 0, SichtHeck = 0, SichtVorbeiflug = 0, SichtFesteKamera = 0, SichtLandefeld = 0,
+     SichtZiel = 0;
+Byte SichtSmartview = 0, SichtPadlockLandefeld = 0, SichtPadlockWendepunkt = 0;
+float SmartNick = 0, SmartGier = 0;
+float Kameraabstand = 0, Vorbeiflugabstand = 0, CameraDistance = 0, SichtKurs = 0;
 
 void FreieKamera() {}
 void ResetAnsicht() {}

@@ -9,6 +9,17 @@ namespace gw {
 
 extern Byte SichtObjekt;       // the view shows a selected traffic object
 extern Byte SichtFreieKamera;  // the free camera is on
+// The other view flags; exclusive by convention (the smart view is a toggle
+// of its own).
+extern Byte SichtVerfolger, SichtHeck, SichtVorbeiflug, SichtFesteKamera, SichtLandefeld, SichtZiel;
+extern Byte SichtSmartview, SichtPadlockLandefeld, SichtPadlockWendepunkt;
+extern float SmartNick, SmartGier;  // pitch and yaw of the smart view, rad
+
+// Camera state.
+extern float Kameraabstand;      // distance of the chase cameras, m
+extern float Vorbeiflugabstand;  // distance at which the fly-by camera jumps ahead, m
+extern float CameraDistance;     // distance from the eye to the viewed aircraft; 0 in the cockpit
+extern float SichtKurs;          // compass heading of the view, degrees 0 .. 360
 
 void FreieKamera();
 void ResetAnsicht();

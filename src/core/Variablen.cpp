@@ -64,7 +64,8 @@ std::int32_t JoyTotzoneX = 0, JoyTotzoneY = 0, JoyTotzoneZ = 0;
 std::int32_t JoyBereichX = 0, JoyBereichY = 0, JoyBereichRuder = 0;
 
 std::int32_t AnzahlObjektTypen = 0, AnzahlFlugzeugModelle = 0, AnzahlKumpeltypen = 0, AnzahlPlacedObjects = 0;
-std::int32_t AnzahlTexturen = 0, TexturCursor = 0, PatchCursor = 0, AutogenInstanceCount = 0, AutogenCursor = 0;
+std::int32_t AnzahlTexturen = 0, TexturCursor = 0, PatchCursor = 0, AutogenInstanceCount = 0,
+             AutogenCursor = 0;
 std::int32_t IdleZaehler = 0;
 float Abflugzeit = 0, WP1Zeit = 0, WP2Zeit = 0, Ankunftszeit = 0, Aufgabenstrecke = 0;
 float MacCready = 0, Bremsklappen = 0;
@@ -87,6 +88,16 @@ Byte Motorsegler = 0, LogoAnzeigen = 0;
 float KopfGier = 0, KopfNick = 0, KopfGierStandard = 0, KopfNickStandard = 0;
 float KopfGierIst = 0, KopfNickIst = 0, SichtGier = 0, SichtNick = 0;
 Byte Beenden = 0, BeendenGewaehlt = 0;
+std::int32_t Aufgabentyp = 0, StartFrame = 0;
+float BahnwinkelAlt = 0, Trimmung = 0;
+std::int32_t Woelbklappe = 0, WoelbklappeVon = 0, WoelbklappeZiel = 0;
+float KlappenUebergang = 0, Gewicht = 0, Masse = 0, Abhebefahrt = 0, StartFahrt = 0, Hangneigung = 0;
+float Grundgeschwindigkeit = 0, Kompasskurs = 0, Gelaendehoehe = 0, ThermikSteigen = 0, HangSteigen = 0;
+Byte FahrwerkAus = 0, FahrwerkVorher = 0, HudAn = 0, ShowGroundMarks = 0, Autopilot = 0;
+std::int32_t SchleppFlugplatz = 0;
+float StartPunktX = 0, StartPunktY = 0;
+Byte SeilrissMoeglich = 0, Seilriss = 0;
+float Seilrisshoehe = 0, WindSoundFahrt = 0;
 
 namespace {
 
@@ -201,7 +212,8 @@ void InitVariablen() {
   ClipMinY = 0;
   ClipMaxY = BildHoehe - 1;
   FgwSetClip(ClipMinX, ClipMaxX, ClipMinY, ClipMaxY);
-  Seitenverhaeltnis = BildHoehe != 0 ? static_cast<float>(BildBreite) / static_cast<float>(BildHoehe) : 4.0f / 3.0f;
+  Seitenverhaeltnis =
+      BildHoehe != 0 ? static_cast<float>(BildBreite) / static_cast<float>(BildHoehe) : 4.0f / 3.0f;
 
   // 7. Terrain sizes.
   NearTerrainRadius = 400.0f * static_cast<float>(TerrainDetail) + 9000.0f;

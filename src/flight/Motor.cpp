@@ -2,6 +2,9 @@
 
 namespace gw {
 
+Byte MotorAn = 0, MotorStartet = 0;
+
+void Motorschub() {}
 void AuxEngineStep() {}
 
 }  // namespace gw

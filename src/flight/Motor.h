@@ -1,8 +1,16 @@
-// The auxiliary engine's start, run and stop sequence, once per frame.
+// The auxiliary engine: thrust, and its start, run and stop sequence once
+// per frame.
 #pragma once
+
+#include "core/Variablen.h"
 
 namespace gw {
 
+extern Byte MotorAn;       // the engine is switched on
+extern Byte MotorStartet;  // a start or stop sound plays
+
+// Sets Schub while the engine runs.
+void Motorschub();
 void AuxEngineStep();
 
 }  // namespace gw

@@ -2,6 +2,8 @@
 
 namespace gw {
 
+Byte AufgabeGestartet = 0, ZielFreigegeben = 0;
+
 void InitAufgabe() {}
 void WendepunktNaehe() {}
 void StartLinie() {}

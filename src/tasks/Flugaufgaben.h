@@ -1,7 +1,12 @@
 // The competition task: task points, start line, turnpoints and finish.
 #pragma once
 
+#include "core/Variablen.h"
+
 namespace gw {
+
+extern Byte AufgabeGestartet;  // the task has been started (the start line crossed)
+extern Byte ZielFreigegeben;   // the finish counts (every turnpoint reached)
 
 void InitAufgabe();
 void WendepunktNaehe();

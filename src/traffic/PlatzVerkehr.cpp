@@ -1,0 +1,7 @@
+#include "traffic/PlatzVerkehr.h"
+
+namespace gw {
+
+std::array<std::array<PlatzVerkehrObjekt, PlatzVerkehrSlots>, PlatzVerkehrPlaetze> PlatzVerkehr{};
+
+}  // namespace gw
