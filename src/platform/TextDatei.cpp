@@ -91,6 +91,12 @@ bool TextDatei::Blocked() {
 
 bool TextDatei::Eof() const { return !open_ || pos_ >= data_.size(); }
 
+bool TextDatei::SeekEof() {
+  if (!open_) return true;
+  SkipBlanks();
+  return pos_ >= data_.size();
+}
+
 bool TextDatei::Eoln() const {
   if (Eof()) return true;
   char c = data_[pos_];

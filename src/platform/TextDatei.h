@@ -26,6 +26,7 @@ namespace gw {
 enum IoCode : int {
   IoOk = 0,
   IoFileNotFound = 2,
+  IoReadPastEnd = 100,
   IoNotOpen = 103,
   IoBadNumber = 106,
 };
@@ -85,6 +86,9 @@ class TextDatei {
 
   bool Eof() const;
   bool Eoln() const;
+  // Skips blanks and line ends; true when nothing else is left in the file.
+  // Readers that treat an early end as an error ask this before a value.
+  bool SeekEof();
   // 1-based number of the line the next read starts in.
   int LineNumber() const { return line_; }
   const std::string& Path() const { return path_; }

@@ -54,6 +54,18 @@ TEST(TextDatei, EndOfFileReadsZeroAndEmptyWithoutError) {
   EXPECT_EQ(f.IOResult(), gw::IoOk);
 }
 
+TEST(TextDatei, SeekEofLooksPastBlanksAndLineEnds) {
+  auto f = FromText("1\r\n  \r\n\t2 \r\n \r\n\r\n");
+  EXPECT_FALSE(f.SeekEof());
+  EXPECT_EQ(f.ReadlnInt(), 1);
+  EXPECT_FALSE(f.SeekEof());  // only blank lines before the 2
+  EXPECT_EQ(f.LineNumber(), 3);
+  EXPECT_EQ(f.ReadlnInt(), 2);
+  EXPECT_TRUE(f.SeekEof());  // nothing but blanks left
+  TextDatei zu;
+  EXPECT_TRUE(zu.SeekEof());
+}
+
 TEST(TextDatei, MalformedNumbersGiveZeroAndLeaveTheErrorPendingUntilFetched) {
   struct Case {
     const char* token;

@@ -37,12 +37,12 @@ void WriteStartinfo(const Out& out) {
       "0",                    // 20 finish airfield
       "0.0",                  // 21
       "0.0",                  // 22
-      "47.8800",              // 23 task start latitude
-      "10.9000",              // 24 task start longitude
-      "47.9500",              // 25 turnpoint 1 latitude
-      "10.8000",              // 26 turnpoint 1 longitude
-      "47.8200",              // 27 turnpoint 2 latitude
-      "10.7500",              // 28 turnpoint 2 longitude
+      "47.7317",              // 23 task start latitude (3 km west of Talheim)
+      "10.7024",              // 24 task start longitude
+      "47.8844",              // 25 turnpoint 1 latitude (foot of the ridge, north)
+      "10.9942",              // 26 turnpoint 1 longitude
+      "47.5071",              // 27 turnpoint 2 latitude (south)
+      "10.8483",              // 28 turnpoint 2 longitude
       "1000.0",               // 29 maximum departure height
       "300.0",                // 30 competitors' finish value
       "0",                    // 31 keyboard
