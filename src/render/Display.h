@@ -34,6 +34,9 @@ extern std::int32_t VBComputerLCD;    // the flight-computer display
 extern std::string RendererName;          // "OpenGL"
 extern float ViewportSkala;               // scale of the kit's 3D projection window
 extern std::array<float, 4> NebelFarbe;   // fog colour (DunstFarbe, 1.0)
+// Vertical field of view of the 3D passes, degrees (set by the cockpit
+// layout, changed by the zoom keys, 60 with the second window).
+extern float Sichtwinkel;
 
 void InitDisplay();
 void InitOpenGL();

@@ -1,0 +1,257 @@
+// Pictures written at test time by an independent tool (ImageMagick's
+// convert) and read by the kit's readers, and pictures written by the kit's
+// PCX writer and read back by that tool.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/Fgw.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+struct Rgb {
+  int r, g, b;
+};
+
+// The 5 x 3 test picture: every pixel a different colour, rows top to bottom.
+constexpr int kW = 5, kH = 3;
+Rgb Colour(int x, int y) { return {40 * x + 10, 60 * y + 30, 250 - 20 * x - 50 * y}; }
+
+std::string WritePpm(const std::string& path, int w, int h, Rgb (*colour)(int, int)) {
+  std::string s = "P6\n" + std::to_string(w) + " " + std::to_string(h) + "\n255\n";
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      Rgb c = colour(x, y);
+      s += static_cast<char>(c.r);
+      s += static_cast<char>(c.g);
+      s += static_cast<char>(c.b);
+    }
+  gwtest::WriteFile(path, s);
+  return path;
+}
+
+void Convert(const std::string& args) {
+  std::string cmd = "convert " + args + " 2>&1";
+  ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+}
+
+Rgb Pixel(int x, int y) {
+  Rgb c;
+  gw::FgwSplitRGB(gw::FgwGetPixel(x, y), c.r, c.g, c.b);
+  return c;
+}
+
+// A buffer filled with a marker colour, selected.
+int MarkedBuffer(int w, int h) {
+  int vb = gw::FgwVBAlloc(w, h);
+  gw::FgwVBSelect(vb);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) gw::FgwWritePixel(x, y, gw::FgwMapRGB(1, 2, 3));
+  return vb;
+}
+
+class FgwBild : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = gwtest::MakeTempFolder("pictures");
+    ppm_ = WritePpm(dir_ + "src.ppm", kW, kH, Colour);
+  }
+  std::string dir_, ppm_;
+};
+
+TEST_F(FgwBild, ReadsBmpAndPcxVariantsTopRowFirstInTrueColours) {
+  struct Case {
+    const char* file;
+    const char* options;
+    int (*reader)(const std::string&, int);
+  } cases[] = {
+      {"true.bmp", "-type TrueColor BMP3:", gw::FgwLoadBMP},
+      {"palette.bmp", "-type Palette BMP3:", gw::FgwLoadBMP},
+      {"true.pcx", "-type TrueColor PCX:", gw::FgwLoadPCX},
+      {"palette.pcx", "-type Palette PCX:", gw::FgwLoadPCX},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    Convert(ppm_ + " " + c.options + dir_ + c.file);
+    int vb = MarkedBuffer(8, 4);
+    ASSERT_EQ(c.reader(dir_ + c.file, 0), gw::kFgwBildOk);
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) {
+        Rgb got = Pixel(x, y), want = Colour(x, y);
+        EXPECT_EQ(got.r, want.r) << x << "," << y;
+        EXPECT_EQ(got.g, want.g) << x << "," << y;
+        EXPECT_EQ(got.b, want.b) << x << "," << y;
+      }
+    // In memory the buffer's top row, which holds the picture's top row, comes last.
+    const std::uint8_t* top = gw::FgwVBAddress(vb) + 3 * 24;  // row y 0 of a 4-row buffer
+    EXPECT_EQ(top[0], Colour(0, 0).b);
+    EXPECT_EQ(top[2], Colour(0, 0).r);
+    // The rest of the buffer keeps its content.
+    EXPECT_EQ(Pixel(5, 0).r, 1);
+    EXPECT_EQ(Pixel(0, 3).g, 2);
+    gw::FgwVBFree(vb);
+  }
+}
+
+TEST_F(FgwBild, ReadsBaselineJpegWithItsOrientation) {
+  // 32 x 32 in quadrants: red top-left, green top-right, blue bottom-left, white bottom-right.
+  auto quad = [](int x, int y) -> Rgb {
+    if (y < 16) return x < 16 ? Rgb{255, 0, 0} : Rgb{0, 255, 0};
+    return x < 16 ? Rgb{0, 0, 255} : Rgb{255, 255, 255};
+  };
+  WritePpm(dir_ + "quad.ppm", 32, 32, quad);
+  Convert(dir_ + "quad.ppm -quality 95 -sampling-factor 1x1 -interlace none JPEG:" + dir_ + "quad.jpg");
+  int w = 0, h = 0;
+  EXPECT_EQ(gw::FgwJpegSize(dir_ + "quad.jpg", w, h), gw::kFgwBildOk);
+  EXPECT_EQ(w, 32);
+  EXPECT_EQ(h, 32);
+  MarkedBuffer(40, 40);
+  ASSERT_EQ(gw::FgwLoadJPEG(dir_ + "quad.jpg", 0), gw::kFgwBildOk);
+  struct Probe {
+    int x, y;
+    Rgb want;
+  } probes[] = {{4, 4, {255, 0, 0}}, {27, 4, {0, 255, 0}}, {4, 27, {0, 0, 255}}, {27, 27, {255, 255, 255}}};
+  for (const auto& p : probes) {
+    Rgb got = Pixel(p.x, p.y);
+    EXPECT_NEAR(got.r, p.want.r, 12) << p.x << "," << p.y;
+    EXPECT_NEAR(got.g, p.want.g, 12) << p.x << "," << p.y;
+    EXPECT_NEAR(got.b, p.want.b, 12) << p.x << "," << p.y;
+  }
+  EXPECT_EQ(Pixel(35, 10).r, 1) << "outside the picture the buffer is unchanged";
+}
+
+TEST_F(FgwBild, PictureLargerThanTheBufferIsCutAtItsEdges) {
+  Convert(ppm_ + " -type TrueColor BMP3:" + dir_ + "big.bmp");
+  Convert(ppm_ + " -type TrueColor PCX:" + dir_ + "big.pcx");
+  Convert(ppm_ + " -quality 100 -sampling-factor 1x1 JPEG:" + dir_ + "big.jpg");
+  struct Case {
+    const char* file;
+    int (*reader)(const std::string&, int);
+  } cases[] = {{"big.bmp", gw::FgwLoadBMP}, {"big.pcx", gw::FgwLoadPCX}, {"big.jpg", gw::FgwLoadJPEG}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    int vb = gw::FgwVBAlloc(3, 2);  // 9 bytes of pixels and 3 of padding per row
+    gw::FgwVBSelect(vb);
+    ASSERT_EQ(c.reader(dir_ + c.file, 0), gw::kFgwBildOk);
+    EXPECT_NEAR(Pixel(2, 1).r, Colour(2, 1).r, 6);
+    EXPECT_NEAR(Pixel(2, 1).g, Colour(2, 1).g, 6);
+    EXPECT_NEAR(Pixel(0, 0).b, Colour(0, 0).b, 6);
+    const std::uint8_t* mem = gw::FgwVBAddress(vb);
+    for (int row = 0; row < 2; ++row)
+      for (int i = 9; i < 12; ++i) EXPECT_EQ(mem[row * 12 + i], 0) << "row " << row << " written past its end";
+    gw::FgwVBFree(vb);
+  }
+}
+
+TEST_F(FgwBild, ResultCodes) {
+  Convert(ppm_ + " -type Palette -compress RLE BMP3:" + dir_ + "rle.bmp");
+  Convert(ppm_ + " -colors 2 -type Palette -depth 1 PCX:" + dir_ + "mono.pcx");  // 1 bit per pixel
+  Convert(ppm_ + " -interlace Plane JPEG:" + dir_ + "progressive.jpg");
+  Convert(ppm_ + " JPEG:" + dir_ + "plain.jpg");
+  gwtest::WriteFile(dir_ + "text.txt", "this is no picture at all, not even close to one\n");
+  std::string jpg = gwtest::ReadFile(dir_ + "plain.jpg");
+  gwtest::WriteFile(dir_ + "cut.jpg", jpg.substr(0, jpg.size() / 3));
+  struct Case {
+    const char* file;
+    int (*reader)(const std::string&, int);
+    int code;
+  } cases[] = {
+      {"missing.bmp", gw::FgwLoadBMP, gw::kFgwBildNichtOffen},
+      {"missing.pcx", gw::FgwLoadPCX, gw::kFgwBildNichtOffen},
+      {"missing.jpg", gw::FgwLoadJPEG, gw::kFgwBildNichtOffen},
+      {"text.txt", gw::FgwLoadBMP, gw::kFgwBildFalschesFormat},
+      {"text.txt", gw::FgwLoadPCX, gw::kFgwBildFalschesFormat},
+      {"text.txt", gw::FgwLoadJPEG, gw::kFgwBildFalschesFormat},
+      {"plain.jpg", gw::FgwLoadBMP, gw::kFgwBildFalschesFormat},
+      {"plain.jpg", gw::FgwLoadPCX, gw::kFgwBildFalschesFormat},
+      {"rle.bmp", gw::FgwLoadBMP, gw::kFgwBildVariante},
+      {"mono.pcx", gw::FgwLoadPCX, gw::kFgwBildVariante},
+      {"progressive.jpg", gw::FgwLoadJPEG, gw::kFgwBildVariante},
+      {"cut.jpg", gw::FgwLoadJPEG, gw::kFgwBildFalschesFormat},
+      {"plain.jpg", gw::FgwLoadJPEG, gw::kFgwBildOk},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    int vb = MarkedBuffer(8, 4);
+    int code = c.reader(dir_ + c.file, 0);
+    EXPECT_EQ(code, c.code);
+    if (code != gw::kFgwBildOk && c.code != gw::kFgwBildOk) {
+      EXPECT_EQ(Pixel(0, 0).r, 1) << "a refused picture leaves the buffer unchanged";
+    }
+    gw::FgwVBFree(vb);
+  }
+  int w = -1, h = -1;
+  EXPECT_EQ(gw::FgwJpegSize(dir_ + "progressive.jpg", w, h), gw::kFgwBildVariante);
+  EXPECT_EQ(w, 0);
+  EXPECT_EQ(gw::FgwJpegSize(dir_ + "missing.jpg", w, h), gw::kFgwBildNichtOffen);
+  // Without a selected buffer nothing is loaded.
+  gw::FgwVBSelect(0);
+  EXPECT_EQ(gw::FgwLoadJPEG(dir_ + "plain.jpg", 0), gw::kFgwBildSpeicher);
+}
+
+TEST_F(FgwBild, PcxHeaderGivesThePictureSize) {
+  Convert(ppm_ + " -type TrueColor PCX:" + dir_ + "h.pcx");
+  gw::FgwPcxHeader header;
+  ASSERT_EQ(gw::FgwReadPcxHeader(dir_ + "h.pcx", header), gw::kFgwBildOk);
+  int w = 0, h = 0;
+  gw::FgwPcxSize(header, w, h);
+  EXPECT_EQ(w, kW);
+  EXPECT_EQ(h, kH);
+  EXPECT_EQ(gw::FgwReadPcxHeader(dir_ + "none.pcx", header), gw::kFgwBildNichtOffen);
+  EXPECT_EQ(gw::FgwReadPcxHeader(ppm_, header), gw::kFgwBildFalschesFormat);
+}
+
+TEST_F(FgwBild, PcxWriterOutputReadsBackInTheToolAndTheKit) {
+  // 70 x 4: long runs (longer than one run-length code holds), bytes of 0xC0
+  // and more (which need a run code even alone), an odd width on the rectangle.
+  auto colour = [](int x, int y) -> Rgb {
+    if (y == 0) return {200, 200, 200};
+    if (y == 1) return {x % 2 ? 0xC0 : 0x3F, x, 255 - x};
+    if (y == 2) return {x < 35 ? 0 : 255, 7, 0xC1};
+    return {x * 3, y * 50, (x * 7) % 256};
+  };
+  int vb = gw::FgwVBAlloc(70, 4);
+  gw::FgwVBSelect(vb);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 70; ++x) {
+      Rgb c = colour(x, y);
+      gw::FgwWritePixel(x, y, gw::FgwMapRGB(c.r, c.g, c.b));
+    }
+  struct Rect {
+    int minx, maxx, miny, maxy;
+  } rects[] = {{0, 69, 0, 3}, {2, 68, 1, 2}};
+  for (const auto& r : rects) {
+    SCOPED_TRACE(testing::Message() << r.minx << ".." << r.maxx);
+    gw::FgwVBSelect(vb);
+    std::string pcx = dir_ + "written.pcx";
+    ASSERT_EQ(gw::FgwSavePCX(r.minx, r.maxx, r.miny, r.maxy, pcx), 0);
+    int w = r.maxx - r.minx + 1, h = r.maxy - r.miny + 1;
+    Convert(pcx + " -depth 8 RGB:" + dir_ + "back.rgb");
+    std::string rgb = gwtest::ReadFile(dir_ + "back.rgb");
+    ASSERT_EQ(static_cast<int>(rgb.size()), w * h * 3);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        Rgb want = colour(r.minx + x, r.miny + y);
+        const unsigned char* p = reinterpret_cast<const unsigned char*>(rgb.data()) + (y * w + x) * 3;
+        ASSERT_EQ(p[0], want.r) << x << "," << y;
+        ASSERT_EQ(p[1], want.g) << x << "," << y;
+        ASSERT_EQ(p[2], want.b) << x << "," << y;
+      }
+    int back = MarkedBuffer(w, h);
+    ASSERT_EQ(gw::FgwLoadPCX(pcx, 0), gw::kFgwBildOk);
+    Rgb got = Pixel(w - 1, h - 1), want = colour(r.maxx, r.maxy);
+    EXPECT_EQ(got.r, want.r);
+    EXPECT_EQ(got.b, want.b);
+    gw::FgwVBFree(back);
+  }
+  gw::FgwVBSelect(vb);
+  EXPECT_EQ(gw::FgwSavePCX(0, 69, 0, 3, dir_ + "no/such/folder/x.pcx"), 1);
+  EXPECT_EQ(gw::FgwSavePCX(5, 4, 0, 3, dir_ + "empty.pcx"), 1);
+}
+
+}  // namespace

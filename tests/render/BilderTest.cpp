@@ -1,0 +1,129 @@
+// The picture loaders, the fonts and the logo of the demo base folder.
+#include "render/Bilder.h"
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "core/StartInfo.h"
+#include "core/Variablen.h"
+#include "platform/Fenster.h"
+#include "platform/Fgw.h"
+#include "render/Display.h"
+
+namespace {
+
+const std::string kAllgemein = std::string(GW_DEMO_DIR) + "/Daten/Allgemeines/";
+
+TEST(Bilder, TheElevenFontsOfTheDemoFolder) {
+  gw::FontPfad = kAllgemein + "Fonts/";
+  gw::LadeFonts();
+  struct Case {
+    int index, glyphs;
+  } cases[] = {{0, 96}, {1, 96}, {3, 256}, {4, 256}, {5, 256}, {6, 256}, {7, 256}, {8, 256}, {9, 256}, {10, 96}, {11, 96}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.index);
+    const gw::FgfFont* f = gw::FgfFontData(gw::FontHandles[c.index]);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->glyphCount, c.glyphs);
+    EXPECT_GT(f->width['A'], 0);
+    EXPECT_GT(f->descent, 0) << "text stands on a baseline above the cell's bottom";
+    EXPECT_LT(f->descent, f->cellHeight);
+  }
+  EXPECT_EQ(gw::FontHandles[2], 0) << "index 2 is not used";
+  // The sizes grow with the name.
+  for (int i = 3; i < 9; ++i)
+    EXPECT_LT(gw::FgfFontData(gw::FontHandles[i])->cellHeight, gw::FgfFontData(gw::FontHandles[i + 1])->cellHeight);
+  EXPECT_EQ(gw::FgfFontData(gw::FontHandles[0])->cellHeight, 11);  // ff9x11
+  EXPECT_EQ(gw::FgfFontData(gw::FontHandles[0])->width['W'], 9);
+  EXPECT_GT(gw::FgfFontData(gw::FontHandles[5])->width[0xE4], 0) << "arial12 has the umlauts";
+
+  // A font folder without the files leaves the handles 0.
+  gw::FontPfad = kAllgemein + "NoFonts/";
+  gw::LadeFonts();
+  for (const auto& c : cases) EXPECT_EQ(gw::FontHandles[c.index], 0);
+}
+
+TEST(Bilder, LoadersRecordTheResultAndSelectVBHauptAgain) {
+  gw::VBHaupt = gw::FgwVBAlloc(8, 8);
+  int big = gw::FgwVBAlloc(1600, 1200);
+  gw::LadeJPG(big, kAllgemein + "schreibtisch.jpg", 0);
+  EXPECT_EQ(gw::BildLadeStatus, 0);
+  EXPECT_EQ(gw::FgwVBSelected(), gw::VBHaupt);
+  int w = 0, h = 0;
+  EXPECT_EQ(gw::FgwJpegSize(kAllgemein + "schreibtisch.jpg", w, h), 0) << "a baseline JPEG";
+  EXPECT_EQ(w, 1024);
+  EXPECT_EQ(h, 768);
+
+  gw::LadePCX(big, kAllgemein + "Logo.pcx", 0);
+  EXPECT_EQ(gw::BildLadeStatus, 0);
+  gw::LadeBMP(big, kAllgemein + "Logo.pcx", 0);
+  EXPECT_EQ(gw::BildLadeStatus, 2);
+  gw::LadeJPG(big, kAllgemein + "missing.jpg", 0);
+  EXPECT_EQ(gw::BildLadeStatus, 1);
+
+  // A buffer the kit refused (negative handle) is not replaced by the one
+  // that happens to be selected: nothing is loaded, status 4.
+  gw::FgwVBSelect(gw::VBHaupt);
+  gw::FgwErase();
+  gw::LadePCX(-2, kAllgemein + "Logo.pcx", 0);
+  EXPECT_EQ(gw::BildLadeStatus, 4);
+  EXPECT_EQ(gw::FgwVBSelected(), gw::VBHaupt);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) ASSERT_EQ(gw::FgwGetPixel(x, y), 0);
+}
+
+TEST(Bilder, TheLogoIsDrawnTopRightWithBlackTransparent) {
+  if (!gw::AppInit("Gleitwerk")) GTEST_SKIP() << "no display";
+  gw::BildBreite = 640;
+  gw::BildHoehe = 480;
+  gw::Farbtiefe = 32;
+  gw::InitDisplay();
+  gw::InitOpenGL();
+  ASSERT_NE(gw::RC1, 0);
+  gw::LogoDatei = kAllgemein + "Logo.pcx";
+  gw::LogoTextur = 9999;
+  gw::LadeLogoTextur();
+  EXPECT_NE(gw::LogoTextur, 9999);
+  EXPECT_EQ(gw::FgwVBSelected(), gw::VBHaupt);
+
+  // Where the logo has colour it covers the frame, where it is black the
+  // frame shows through.  Logo pixel (u, v) from its top-left lands at window
+  // pixel (640 - 137 + u, 480 - 20 - v) (GL rows from the bottom).
+  int tmp = gw::FgwVBAlloc(128, 128);
+  gw::LadePCX(tmp, gw::LogoDatei, 0);
+  gw::FgwVBSelect(tmp);
+  int ringU = -1, ringV = 64, blackU = 2, blackV = 2;
+  for (int u = 0; u < 64 && ringU < 0; ++u)
+    if (gw::FgwGetPixel(u, ringV) != 0) ringU = u + 2;
+  ASSERT_GE(ringU, 0);
+  ASSERT_EQ(gw::FgwGetPixel(blackU, blackV), 0);
+  int ring = gw::FgwGetPixel(ringU, ringV);
+
+  glClearColor(0.0f, 0.0f, 1.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  gw::ZeigeLogo();
+  unsigned char p[3];
+  glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(640 - 137 + ringU, 480 - 20 - ringV, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, p);
+  int r, g, b;
+  gw::FgwVBSelect(tmp);
+  gw::FgwSplitRGB(ring, r, g, b);
+  EXPECT_NEAR(p[0], r, 40);
+  EXPECT_NEAR(p[1], g, 40);
+  EXPECT_NEAR(p[2], b, 40);
+  glReadPixels(640 - 137 + blackU + 1, 480 - 20 - blackV - 1, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, p);
+  EXPECT_EQ(p[0], 0);
+  EXPECT_EQ(p[2], 255) << "black logo pixels are transparent";
+  glReadPixels(640 - 140, 480 - 150, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, p);
+  EXPECT_EQ(p[2], 255) << "outside the logo square";
+  EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
+  EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+  EXPECT_FALSE(glIsEnabled(GL_ALPHA_TEST));
+  gw::AppShutdown();
+}
+
+}  // namespace
