@@ -1,11 +1,11 @@
 #include "platform/Fenster.h"
 
+#include <GL/glu.h>
 #include <SDL.h>
 #include <SDL_opengl.h>
 
-#include <GL/glu.h>
-
 #include <array>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -35,7 +35,7 @@ struct AppState {
   bool initialised = false;
   bool display = false;
   std::string title = "Gleitwerk";
-  std::array<WindowSlot, kMaxWindows + 1> windows{};    // index = handle
+  std::array<WindowSlot, kMaxWindows + 1> windows{};     // index = handle
   std::array<ContextSlot, kMaxContexts + 1> contexts{};  // index = handle
   int currentWindow = 0;
   int currentContext = 0;
@@ -49,8 +49,28 @@ struct AppState {
 
 AppState app;
 
-bool ValidWindow(int w) { return w >= 1 && w <= kMaxWindows && app.windows[w].sdl != nullptr; }
-bool ValidContext(int c) { return c >= 1 && c <= kMaxContexts && app.contexts[c].gl != nullptr; }
+// Ctrl+C or a termination request asks for the ordinary shut-down (which
+// restores the display mode); a second one ends the process at once.
+volatile std::sig_atomic_t signalQuit = 0;
+void OnQuitSignal(int) {
+  signalQuit = 1;
+}
+
+void InstallQuitSignals() {
+  struct sigaction sa {};
+  sa.sa_handler = OnQuitSignal;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_RESETHAND;
+  sigaction(SIGINT, &sa, nullptr);
+  sigaction(SIGTERM, &sa, nullptr);
+}
+
+bool ValidWindow(int w) {
+  return w >= 1 && w <= kMaxWindows && app.windows[w].sdl != nullptr;
+}
+bool ValidContext(int c) {
+  return c >= 1 && c <= kMaxContexts && app.contexts[c].gl != nullptr;
+}
 
 int WindowOfSdlId(Uint32 id) {
   for (int w = 1; w <= kMaxWindows; ++w)
@@ -94,21 +114,36 @@ int ModifierShift() {
 
 int ButtonFlag(MouseButton b) {
   switch (b) {
-    case MouseButton::Left: return kShiftLeft;
-    case MouseButton::Right: return kShiftRight;
-    case MouseButton::Middle: return kShiftMiddle;
-    default: return 0;
+    case MouseButton::Left:
+      return kShiftLeft;
+    case MouseButton::Right:
+      return kShiftRight;
+    case MouseButton::Middle:
+      return kShiftMiddle;
+    default:
+      return 0;
   }
 }
 
 bool ToMouseButton(Uint8 sdlButton, MouseButton& b) {
   switch (sdlButton) {
-    case SDL_BUTTON_LEFT: b = MouseButton::Left; return true;
-    case SDL_BUTTON_RIGHT: b = MouseButton::Right; return true;
-    case SDL_BUTTON_MIDDLE: b = MouseButton::Middle; return true;
-    case SDL_BUTTON_X1: b = MouseButton::Extra1; return true;
-    case SDL_BUTTON_X2: b = MouseButton::Extra2; return true;
-    default: return false;
+    case SDL_BUTTON_LEFT:
+      b = MouseButton::Left;
+      return true;
+    case SDL_BUTTON_RIGHT:
+      b = MouseButton::Right;
+      return true;
+    case SDL_BUTTON_MIDDLE:
+      b = MouseButton::Middle;
+      return true;
+    case SDL_BUTTON_X1:
+      b = MouseButton::Extra1;
+      return true;
+    case SDL_BUTTON_X2:
+      b = MouseButton::Extra2;
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -162,7 +197,8 @@ void ShowBox(Uint32 flags, const char* kind, const std::string& text) {
   SDL_Window* parent = ValidWindow(1) ? app.windows[1].sdl : nullptr;
   bool wasFull = app.fullscreen;
   if (parent && wasFull) SDL_MinimizeWindow(parent);  // a box cannot show over a full-screen mode
-  if (SDL_ShowSimpleMessageBox(flags, Cp1252ToUtf8(app.title).c_str(), Cp1252ToUtf8(text).c_str(), parent) != 0)
+  if (SDL_ShowSimpleMessageBox(flags, Cp1252ToUtf8(app.title).c_str(), Cp1252ToUtf8(text).c_str(), parent) !=
+      0)
     ReportToStderr(kind, text);
   if (parent && wasFull) SDL_RestoreWindow(parent);
 }
@@ -204,16 +240,25 @@ void HandleMouseButton(const SDL_MouseButtonEvent& e, bool down) {
 
 void HandleEvent(const SDL_Event& e) {
   switch (e.type) {
-    case SDL_QUIT: app.quitRequested = true; break;
+    case SDL_QUIT:
+      app.quitRequested = true;
+      break;
     case SDL_KEYDOWN:
       if (!e.key.repeat) KeyEvent(e.key.keysym.scancode, true);
       break;
-    case SDL_KEYUP: KeyEvent(e.key.keysym.scancode, false); break;
-    case SDL_MOUSEBUTTONDOWN: HandleMouseButton(e.button, true); break;
-    case SDL_MOUSEBUTTONUP: HandleMouseButton(e.button, false); break;
+    case SDL_KEYUP:
+      KeyEvent(e.key.keysym.scancode, false);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      HandleMouseButton(e.button, true);
+      break;
+    case SDL_MOUSEBUTTONUP:
+      HandleMouseButton(e.button, false);
+      break;
     case SDL_MOUSEMOTION: {
       int w = WindowOfSdlId(e.motion.windowID);
-      if (w && app.windows[w].mouse.move) app.windows[w].mouse.move(ModifierShift() | app.mouseButtons, e.motion.x, e.motion.y);
+      if (w && app.windows[w].mouse.move)
+        app.windows[w].mouse.move(ModifierShift() | app.mouseButtons, e.motion.x, e.motion.y);
       break;
     }
     case SDL_MOUSEWHEEL: {
@@ -235,7 +280,8 @@ void HandleEvent(const SDL_Event& e) {
         app.quitRequested = true;
       }
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -246,10 +292,8 @@ void HandleEvent(const SDL_Event& e) {
 bool AppInit(const std::string& title) {
   app.title = title;
   if (app.initialised) return app.display;
-  // Ctrl+C in the terminal ends the program as usual.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  // The window is the program's whole screen; no compositor bypass games.
-  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  InstallQuitSignals();
   app.display = false;
   if (SDL_Init(SDL_INIT_VIDEO) == 0) {
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -270,13 +314,21 @@ void AppShutdown() {
   app.display = false;
 }
 
-bool HasDisplay() { return app.display; }
-const std::string& AppTitle() { return app.title; }
+bool HasDisplay() {
+  return app.display;
+}
+const std::string& AppTitle() {
+  return app.title;
+}
 
 // --- Idle loop ---------------------------------------------------------------------
 
-void SetIdleHandler(IdleHandler handler) { app.idle = handler; }
-void SetExceptionHandler(ExceptionHandler handler) { app.onException = handler; }
+void SetIdleHandler(IdleHandler handler) {
+  app.idle = handler;
+}
+void SetExceptionHandler(ExceptionHandler handler) {
+  app.onException = handler;
+}
 
 void RunApplication() {
   while (!app.terminated) {
@@ -303,8 +355,12 @@ void RunApplication() {
   }
 }
 
-void TerminateApplication() { app.terminated = true; }
-bool ApplicationTerminated() { return app.terminated; }
+void TerminateApplication() {
+  app.terminated = true;
+}
+bool ApplicationTerminated() {
+  return app.terminated;
+}
 
 // --- Windows -----------------------------------------------------------------------------
 
@@ -364,7 +420,9 @@ void CloseWindow(int window) {
   if (window == 1) app.terminated = true;
 }
 
-bool WindowOpen(int window) { return ValidWindow(window); }
+bool WindowOpen(int window) {
+  return ValidWindow(window);
+}
 
 void ShowWindow(int window) {
   if (ValidWindow(window)) SDL_ShowWindow(app.windows[window].sdl);
@@ -387,7 +445,8 @@ void SetWindowPosition(int window, int x, int y) {
 }
 
 void SetWindowClientSize(int window, int width, int height) {
-  if (ValidWindow(window) && width > 0 && height > 0) SDL_SetWindowSize(app.windows[window].sdl, width, height);
+  if (ValidWindow(window) && width > 0 && height > 0)
+    SDL_SetWindowSize(app.windows[window].sdl, width, height);
 }
 
 void GetWindowClientSize(int window, int& width, int& height) {
@@ -395,8 +454,12 @@ void GetWindowClientSize(int window, int& width, int& height) {
   if (ValidWindow(window)) SDL_GL_GetDrawableSize(app.windows[window].sdl, &width, &height);
 }
 
-int WindowDepthBits(int window) { return ValidWindow(window) ? app.windows[window].depthBits : 0; }
-int WindowColourBits(int window) { return ValidWindow(window) ? app.windows[window].colourBits : 0; }
+int WindowDepthBits(int window) {
+  return ValidWindow(window) ? app.windows[window].depthBits : 0;
+}
+int WindowColourBits(int window) {
+  return ValidWindow(window) ? app.windows[window].colourBits : 0;
+}
 
 // --- Display mode ------------------------------------------------------------------------
 
@@ -455,7 +518,9 @@ void RestoreDisplayMode() {
   app.fullscreen = false;
 }
 
-bool FullscreenActive() { return app.fullscreen; }
+bool FullscreenActive() {
+  return app.fullscreen;
+}
 
 void GetDesktopSize(int& width, int& height) {
   width = height = 0;
@@ -514,8 +579,12 @@ void DeleteGLContext(int context) {
   app.contexts[context] = ContextSlot{};
 }
 
-int CurrentGLContext() { return app.currentContext; }
-int CurrentGLWindow() { return app.currentWindow; }
+int CurrentGLContext() {
+  return app.currentContext;
+}
+int CurrentGLWindow() {
+  return app.currentWindow;
+}
 
 void SwapWindow(int window) {
   if (ValidWindow(window)) SDL_GL_SwapWindow(app.windows[window].sdl);
@@ -629,12 +698,21 @@ void PumpKeyboard() {
   while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_QUIT, SDL_QUIT) > 0) HandleEvent(e);
 }
 
-bool QuitRequested() { return app.quitRequested; }
-void ClearQuitRequest() { app.quitRequested = false; }
+bool QuitRequested() {
+  return app.quitRequested || signalQuit != 0;
+}
+void ClearQuitRequest() {
+  app.quitRequested = false;
+  signalQuit = 0;
+}
 
 // --- Message boxes -------------------------------------------------------------------------------
 
-void MessageBoxInfo(const std::string& text) { ShowBox(SDL_MESSAGEBOX_INFORMATION, ": ", text); }
-void MessageBoxPlain(const std::string& text) { ShowBox(0, ": ", text); }
+void MessageBoxInfo(const std::string& text) {
+  ShowBox(SDL_MESSAGEBOX_INFORMATION, ": ", text);
+}
+void MessageBoxPlain(const std::string& text) {
+  ShowBox(0, ": ", text);
+}
 
 }  // namespace gw

@@ -157,8 +157,9 @@ void PumpEvents();
 // updates the keyboard state only; mouse events stay queued for the next
 // PumpEvents.
 void PumpKeyboard();
-// The window manager asked to close a window (close button, Alt+F4) or the
-// session ends; the program decides what that means.
+// The window manager asked to close a window (close button, Alt+F4), the
+// session ends, or the process got Ctrl+C / SIGTERM (a second one ends it at
+// once); the program decides what that means.
 bool QuitRequested();
 void ClearQuitRequest();
 

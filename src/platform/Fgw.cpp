@@ -22,7 +22,9 @@ struct KitState {
 };
 KitState kit;
 
-int KitWindow() { return kit.dc != 0 ? kit.dc : 1; }
+int KitWindow() {
+  return kit.dc != 0 ? kit.dc : 1;
+}
 
 int SelectedDepth() {
   FgwBufferInfo info;
@@ -49,8 +51,12 @@ void FgwFinish() {
   FgfFreeFont(-1);
 }
 
-void FgwSetDC(int window) { kit.dc = window; }
-int FgwGetDC() { return kit.dc; }
+void FgwSetDC(int window) {
+  kit.dc = window;
+}
+int FgwGetDC() {
+  return kit.dc;
+}
 
 int FgwSetDisplayMode(int width, int height, int bits, int flags) {
   if (width == 0 && height == 0) {
@@ -68,7 +74,9 @@ int FgwSetDisplayMode(int width, int height, int bits, int flags) {
 
 void FgwMouseInit() {}
 
-void FgwMouseMove(int x, int y) { WarpMouse(KitWindow(), x, y); }
+void FgwMouseMove(int x, int y) {
+  WarpMouse(KitWindow(), x, y);
+}
 
 // --- 3D projection window --------------------------------------------------------------
 
@@ -155,18 +163,30 @@ void FgwSplitRGB(int colour, int& red, int& green, int& blue) {
   blue = colour & 255;
 }
 
-void FgwSetColor(int colour) { kit.colour = colour; }
-int FgwGetColor() { return kit.colour; }
+void FgwSetColor(int colour) {
+  kit.colour = colour;
+}
+int FgwGetColor() {
+  return kit.colour;
+}
 
 void FgwMove(int x, int y) {
   kit.cursor_x = x;
   kit.cursor_y = y;
 }
-int FgwGetXPos() { return kit.cursor_x; }
-int FgwGetYPos() { return kit.cursor_y; }
+int FgwGetXPos() {
+  return kit.cursor_x;
+}
+int FgwGetYPos() {
+  return kit.cursor_y;
+}
 
-void FgwSetPolyEdgeMode(int mode) { kit.poly_edge_mode = mode; }
-int FgwGetPolyEdgeMode() { return kit.poly_edge_mode; }
+void FgwSetPolyEdgeMode(int mode) {
+  kit.poly_edge_mode = mode;
+}
+int FgwGetPolyEdgeMode() {
+  return kit.poly_edge_mode;
+}
 
 void FgwSetBoxBorder(int widthX, int widthY) {
   kit.box_x = widthX;
@@ -182,8 +202,8 @@ void FgwGetBoxBorder(int& widthX, int& widthY) {
 int FgwGetPixel(int x, int y) {
   FgwBufferInfo b;
   if (!FgwSelectedInfo(b) || x < 0 || y < 0 || x >= b.width || y >= b.height) return 0;
-  const std::uint8_t* p =
-      b.pixels + static_cast<std::size_t>(b.height - 1 - y) * b.stride + static_cast<std::size_t>(x) * b.bytesPerPixel;
+  const std::uint8_t* p = b.pixels + static_cast<std::size_t>(b.height - 1 - y) * b.stride +
+                          static_cast<std::size_t>(x) * b.bytesPerPixel;
   if (b.bytesPerPixel == 2) return p[0] | (p[1] << 8);
   return (p[2] << 16) | (p[1] << 8) | p[0];
 }
@@ -191,8 +211,8 @@ int FgwGetPixel(int x, int y) {
 void FgwWritePixel(int x, int y, int colour) {
   FgwBufferInfo b;
   if (!FgwSelectedInfo(b) || x < 0 || y < 0 || x >= b.width || y >= b.height) return;
-  std::uint8_t* p =
-      b.pixels + static_cast<std::size_t>(b.height - 1 - y) * b.stride + static_cast<std::size_t>(x) * b.bytesPerPixel;
+  std::uint8_t* p = b.pixels + static_cast<std::size_t>(b.height - 1 - y) * b.stride +
+                    static_cast<std::size_t>(x) * b.bytesPerPixel;
   if (b.bytesPerPixel == 2) {
     p[0] = static_cast<std::uint8_t>(colour & 255);
     p[1] = static_cast<std::uint8_t>((colour >> 8) & 255);

@@ -17,7 +17,9 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-int Word(const std::uint8_t* p) { return p[0] | (p[1] << 8); }
+int Word(const std::uint8_t* p) {
+  return p[0] | (p[1] << 8);
+}
 std::uint32_t Dword(const std::uint8_t* p) {
   return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
          (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
@@ -113,7 +115,8 @@ int PutSurface(SDL_Surface* decoded) {
   int w = std::min(rgb->w, b.width);
   int h = std::min(rgb->h, b.height);
   for (int y = 0; y < h; ++y) {
-    const std::uint8_t* src = static_cast<const std::uint8_t*>(rgb->pixels) + static_cast<std::size_t>(y) * rgb->pitch;
+    const std::uint8_t* src =
+        static_cast<const std::uint8_t*>(rgb->pixels) + static_cast<std::size_t>(y) * rgb->pitch;
     std::uint8_t* dst = b.pixels + static_cast<std::size_t>(b.height - 1 - y) * b.stride;
     if (b.bytesPerPixel == 3) {
       for (int x = 0; x < w; ++x) {
@@ -170,9 +173,15 @@ void EncodeLine(const std::uint8_t* line, int n, Bytes& out) {
 
 }  // namespace
 
-int FgwLoadBMP(const std::string& file, int) { return Load(file, Kind::Bmp); }
-int FgwLoadPCX(const std::string& file, int) { return Load(file, Kind::Pcx); }
-int FgwLoadJPEG(const std::string& file, int) { return Load(file, Kind::Jpeg); }
+int FgwLoadBMP(const std::string& file, int) {
+  return Load(file, Kind::Bmp);
+}
+int FgwLoadPCX(const std::string& file, int) {
+  return Load(file, Kind::Pcx);
+}
+int FgwLoadJPEG(const std::string& file, int) {
+  return Load(file, Kind::Jpeg);
+}
 
 int FgwReadPcxHeader(const std::string& file, FgwPcxHeader& header) {
   header.fill(0);

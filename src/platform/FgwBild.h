@@ -14,10 +14,10 @@
 namespace gw {
 
 inline constexpr int kFgwBildOk = 0;
-inline constexpr int kFgwBildNichtOffen = 1;   // the file cannot be opened
+inline constexpr int kFgwBildNichtOffen = 1;      // the file cannot be opened
 inline constexpr int kFgwBildFalschesFormat = 2;  // not a file of that format
-inline constexpr int kFgwBildVariante = 3;     // a variant of the format that is not supported
-inline constexpr int kFgwBildSpeicher = 4;     // not enough memory
+inline constexpr int kFgwBildVariante = 3;        // a variant of the format that is not supported
+inline constexpr int kFgwBildSpeicher = 4;        // not enough memory
 
 // BMP: uncompressed only (1, 4, 8, 16, 24 or 32 bits per pixel).
 int FgwLoadBMP(const std::string& file, int flags);

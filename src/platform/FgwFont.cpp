@@ -81,8 +81,8 @@ int FgfLoadFont(const std::string& file) {
   int aRows = font->height[65], aBytes = font->RowBytes(65);
   int descent = 0;
   if (a && aBytes > 0) {
-    while (descent < aRows &&
-           std::all_of(a + descent * aBytes, a + (descent + 1) * aBytes, [](std::uint8_t v) { return v == 0; }))
+    while (descent < aRows && std::all_of(a + descent * aBytes, a + (descent + 1) * aBytes,
+                                          [](std::uint8_t v) { return v == 0; }))
       ++descent;
   }
   font->descent = descent;
@@ -110,6 +110,8 @@ void FgfSelectFont(int handle) {
   if (FgfFontData(handle)) table.selected = handle;
 }
 
-int FgfSelectedFont() { return FgfFontData(table.selected) ? table.selected : 0; }
+int FgfSelectedFont() {
+  return FgfFontData(table.selected) ? table.selected : 0;
+}
 
 }  // namespace gw

@@ -24,9 +24,13 @@ struct BufferTable {
 };
 BufferTable table;
 
-bool Valid(int h) { return h >= 1 && h <= kFgwMaxBuffers && table.slots[h].memory != nullptr; }
+bool Valid(int h) {
+  return h >= 1 && h <= kFgwMaxBuffers && table.slots[h].memory != nullptr;
+}
 
-int PixelBytes() { return table.depth == 16 ? 2 : 3; }
+int PixelBytes() {
+  return table.depth == 16 ? 2 : 3;
+}
 
 void Fill(const Buffer& b, FgwBufferInfo& info) {
   info.pixels = b.memory.get();
@@ -39,13 +43,18 @@ void Fill(const Buffer& b, FgwBufferInfo& info) {
 
 // The memory of kit pixel (x, y) (y from the top) of a buffer.
 std::uint8_t* At(const Buffer& b, int x, int y) {
-  return b.memory.get() + static_cast<std::size_t>(b.height - 1 - y) * b.stride + static_cast<std::size_t>(x) * b.bpp;
+  return b.memory.get() + static_cast<std::size_t>(b.height - 1 - y) * b.stride +
+         static_cast<std::size_t>(x) * b.bpp;
 }
 
 }  // namespace
 
-void FgwVBSetDepth(int bits) { table.depth = bits == 16 ? 16 : 24; }
-int FgwVBGetDepth() { return table.depth; }
+void FgwVBSetDepth(int bits) {
+  table.depth = bits == 16 ? 16 : 24;
+}
+int FgwVBGetDepth() {
+  return table.depth;
+}
 
 int FgwVBAlloc(int width, int height) {
   int slot = 0;
@@ -78,7 +87,9 @@ int FgwVBSelect(int handle) {
   return 0;
 }
 
-int FgwVBSelected() { return Valid(table.selected) ? table.selected : 0; }
+int FgwVBSelected() {
+  return Valid(table.selected) ? table.selected : 0;
+}
 
 void FgwVBFree(int handle) {
   if (handle == -1) {
@@ -91,9 +102,13 @@ void FgwVBFree(int handle) {
   if (table.selected == handle) table.selected = 0;
 }
 
-bool FgwVBValid(int handle) { return Valid(handle); }
+bool FgwVBValid(int handle) {
+  return Valid(handle);
+}
 
-std::uint8_t* FgwVBAddress(int handle) { return Valid(handle) ? table.slots[handle].memory.get() : nullptr; }
+std::uint8_t* FgwVBAddress(int handle) {
+  return Valid(handle) ? table.slots[handle].memory.get() : nullptr;
+}
 
 bool FgwVBInfo(int handle, FgwBufferInfo& info) {
   info = FgwBufferInfo{};
@@ -102,7 +117,9 @@ bool FgwVBInfo(int handle, FgwBufferInfo& info) {
   return true;
 }
 
-bool FgwSelectedInfo(FgwBufferInfo& info) { return FgwVBInfo(table.selected, info); }
+bool FgwSelectedInfo(FgwBufferInfo& info) {
+  return FgwVBInfo(table.selected, info);
+}
 
 void FgwVBCopy(int minx, int maxx, int miny, int maxy, int newx, int newy, int source, int dest) {
   if (!Valid(source) || !Valid(dest)) return;
@@ -164,8 +181,8 @@ void FgwPutImage(const std::uint8_t* image, int width, int height) {
   }
 }
 
-void FgwCutImage(const std::uint8_t* source, std::uint8_t* dest, int sourceWidth, int sourceHeight, int x, int y,
-                 int width, int height) {
+void FgwCutImage(const std::uint8_t* source, std::uint8_t* dest, int sourceWidth, int sourceHeight, int x,
+                 int y, int width, int height) {
   if (!source || !dest || width <= 0 || height <= 0) return;
   int bpp = PixelBytes();
   int c0 = std::max(0, -x), c1 = std::min(width - 1, sourceWidth - 1 - x);
@@ -189,7 +206,8 @@ void FgwPasteImage(const std::uint8_t* source, std::uint8_t* dest, int width, in
     int dr = y + r;
     if (dr < 0 || dr >= destHeight) continue;
     std::memcpy(dest + (static_cast<std::size_t>(dr) * destWidth + x + c0) * bpp,
-                source + (static_cast<std::size_t>(r) * width + c0) * bpp, static_cast<std::size_t>(c1 - c0 + 1) * bpp);
+                source + (static_cast<std::size_t>(r) * width + c0) * bpp,
+                static_cast<std::size_t>(c1 - c0 + 1) * bpp);
   }
 }
 

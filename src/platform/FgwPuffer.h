@@ -65,8 +65,8 @@ void FgwPutImage(const std::uint8_t* image, int width, int height);
 // of the packed image `source` (sourceWidth x sourceHeight) into the packed
 // image `dest` (width x height).  Source pixels outside `source` leave their
 // dest pixels as they were.
-void FgwCutImage(const std::uint8_t* source, std::uint8_t* dest, int sourceWidth, int sourceHeight, int x, int y,
-                 int width, int height);
+void FgwCutImage(const std::uint8_t* source, std::uint8_t* dest, int sourceWidth, int sourceHeight, int x,
+                 int y, int width, int height);
 // Copies the packed image `source` (width x height) into the packed image
 // `dest` (destWidth x destHeight) at column x, row y; what falls outside
 // `dest` is left out.

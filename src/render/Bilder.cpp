@@ -34,9 +34,9 @@ struct FontDatei {
   const char* name;
 };
 constexpr FontDatei kFonts[] = {
-    {0, "ff9x11.fgf"},   {1, "ff12.fgf"},    {3, "arial8.fgf"},  {4, "arial10.fgf"},
-    {5, "arial12.fgf"},  {6, "arial14.fgf"}, {7, "arial16.fgf"}, {8, "arial18.fgf"},
-    {9, "arial20.fgf"},  {10, "digi13.fgf"}, {11, "digi20.fgf"},
+    {0, "ff9x11.fgf"},  {1, "ff12.fgf"},    {3, "arial8.fgf"},  {4, "arial10.fgf"},
+    {5, "arial12.fgf"}, {6, "arial14.fgf"}, {7, "arial16.fgf"}, {8, "arial18.fgf"},
+    {9, "arial20.fgf"}, {10, "digi13.fgf"}, {11, "digi20.fgf"},
 };
 
 }  // namespace

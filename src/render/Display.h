@@ -31,9 +31,9 @@ extern std::int32_t VBTextur256;      // 256 x 256, texture loading
 extern std::int32_t VBMeldungen;      // the cockpit message panel
 extern std::int32_t VBComputerLCD;    // the flight-computer display
 
-extern std::string RendererName;          // "OpenGL"
-extern float ViewportSkala;               // scale of the kit's 3D projection window
-extern std::array<float, 4> NebelFarbe;   // fog colour (DunstFarbe, 1.0)
+extern std::string RendererName;         // "OpenGL"
+extern float ViewportSkala;              // scale of the kit's 3D projection window
+extern std::array<float, 4> NebelFarbe;  // fog colour (DunstFarbe, 1.0)
 // Vertical field of view of the 3D passes, degrees (set by the cockpit
 // layout, changed by the zoom keys, 60 with the second window).
 extern float Sichtwinkel;
@@ -45,8 +45,8 @@ void SetPerspektive(float zNear, float zFar);
 void SetCockpitPerspektive();
 void ZeigeVirtualBuffer(std::int32_t Puffer);
 void ZeigeVirtualBufferGL();
-void MakeTexture(std::int32_t Breite, std::int32_t Hoehe, Byte Mipmap, Byte Glatt, std::int32_t InternesFormat,
-                 std::int32_t Format, const void* Pixel, std::int32_t& Textur);
+void MakeTexture(std::int32_t Breite, std::int32_t Hoehe, Byte Mipmap, Byte Glatt,
+                 std::int32_t InternesFormat, std::int32_t Format, const void* Pixel, std::int32_t& Textur);
 
 // The default OpenGL state of a freshly made context (both windows' contexts).
 void SetzeGLGrundzustand();

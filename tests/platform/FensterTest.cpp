@@ -1,18 +1,20 @@
-#include "platform/Fenster.h"
-
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/Fenster.h"
 #include "platform/Tastatur.h"
 
 namespace {
 
-void Headless() { ::setenv("SDL_VIDEODRIVER", "dummy", 1); }
+void Headless() {
+  ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+}
 
 TEST(Fenster, WithoutADisplayNothingDrawsAndBoxesGoToStandardError) {
   Headless();
@@ -35,6 +37,12 @@ TEST(Fenster, WithoutADisplayNothingDrawsAndBoxesGoToStandardError) {
   EXPECT_NE(err.find("Gleitwerk: Fehler beim Aufruf von Kordamo.EXE\n"), std::string::npos) << err;
   gw::PumpEvents();
   gw::PumpKeyboard();
+  // Ctrl+C in the terminal asks for the ordinary shut-down.
+  EXPECT_FALSE(gw::QuitRequested());
+  std::raise(SIGINT);
+  EXPECT_TRUE(gw::QuitRequested());
+  gw::ClearQuitRequest();
+  EXPECT_FALSE(gw::QuitRequested());
   gw::AppShutdown();
 }
 
@@ -157,12 +165,12 @@ TEST(Fenster, MouseEventsReachTheHandlersBetweenFrames) {
 
   gw::PumpEvents();
   std::vector<std::string> want = {
-      "down 0 8 10,20",        // left pressed: left in the shift set
-      "move 8 15,25",          // moved with the left button held
-      "up 0 0 15,25",          // released: no button left
-      "double",                // a double click: the double-click handler first,
-      "down 0 72 15,25",       // then the press with left + double
-      "down 1 24 1,2",         // right pressed with left still held
+      "down 0 8 10,20",   // left pressed: left in the shift set
+      "move 8 15,25",     // moved with the left button held
+      "up 0 0 15,25",     // released: no button left
+      "double",           // a double click: the double-click handler first,
+      "down 0 72 15,25",  // then the press with left + double
+      "down 1 24 1,2",    // right pressed with left still held
       "wheel -2",
   };
   EXPECT_EQ(seen.log, want);

@@ -20,7 +20,9 @@ struct Rgb {
 
 // The 5 x 3 test picture: every pixel a different colour, rows top to bottom.
 constexpr int kW = 5, kH = 3;
-Rgb Colour(int x, int y) { return {40 * x + 10, 60 * y + 30, 250 - 20 * x - 50 * y}; }
+Rgb Colour(int x, int y) {
+  return {40 * x + 10, 60 * y + 30, 250 - 20 * x - 50 * y};
+}
 
 std::string WritePpm(const std::string& path, int w, int h, Rgb (*colour)(int, int)) {
   std::string s = "P6\n" + std::to_string(w) + " " + std::to_string(h) + "\n255\n";
@@ -143,7 +145,8 @@ TEST_F(FgwBild, PictureLargerThanTheBufferIsCutAtItsEdges) {
     EXPECT_NEAR(Pixel(0, 0).b, Colour(0, 0).b, 6);
     const std::uint8_t* mem = gw::FgwVBAddress(vb);
     for (int row = 0; row < 2; ++row)
-      for (int i = 9; i < 12; ++i) EXPECT_EQ(mem[row * 12 + i], 0) << "row " << row << " written past its end";
+      for (int i = 9; i < 12; ++i)
+        EXPECT_EQ(mem[row * 12 + i], 0) << "row " << row << " written past its end";
     gw::FgwVBFree(vb);
   }
 }

@@ -32,7 +32,8 @@ Bytes FontFile(bool full, int rowBytes, int cellH, const std::vector<Glyph>& gly
   for (int b = 0; b < count / perBlock; ++b) {
     for (int i = 0; i < perBlock; ++i) out.push_back(static_cast<std::uint8_t>(w[b * perBlock + i]));
     for (int i = 0; i < perBlock; ++i) out.push_back(static_cast<std::uint8_t>(h[b * perBlock + i]));
-    for (int i = 0; i < perBlock; ++i) out.insert(out.end(), cells[b * perBlock + i].begin(), cells[b * perBlock + i].end());
+    for (int i = 0; i < perBlock; ++i)
+      out.insert(out.end(), cells[b * perBlock + i].begin(), cells[b * perBlock + i].end());
   }
   return out;
 }

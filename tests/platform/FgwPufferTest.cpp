@@ -28,8 +28,8 @@ void Pattern(int handle) {
 TEST(FgwPuffer, LayoutIsBottomUpBgrWithRowsPaddedToFourBytes) {
   struct Case {
     int depth, width, stride;
-  } cases[] = {{24, 1, 4}, {24, 2, 8}, {24, 3, 12}, {24, 4, 12}, {24, 5, 16}, {24, 640, 1920},
-               {16, 1, 4}, {16, 2, 4},  {16, 3, 8},   {16, 5, 12}};
+  } cases[] = {{24, 1, 4},      {24, 2, 8}, {24, 3, 12}, {24, 4, 12}, {24, 5, 16},
+               {24, 640, 1920}, {16, 1, 4}, {16, 2, 4},  {16, 3, 8},  {16, 5, 12}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.depth << " bits, width " << c.width);
     gw::FgwVBSetDepth(c.depth);
@@ -91,9 +91,12 @@ TEST(FgwPuffer, ColourValuesByDepth) {
   struct Case {
     int depth, r, g, b, value, r2, g2, b2;
   } cases[] = {
-      {24, 255, 0, 0, 0xFF0000, 255, 0, 0},     {24, 1, 2, 3, 0x010203, 1, 2, 3},
-      {24, 0, 0, 0, 0, 0, 0, 0},                 {16, 255, 0, 0, 0xF800, 248, 0, 0},
-      {16, 0, 255, 0, 0x07E0, 0, 252, 0},        {16, 0, 0, 255, 0x001F, 0, 0, 248},
+      {24, 255, 0, 0, 0xFF0000, 255, 0, 0},
+      {24, 1, 2, 3, 0x010203, 1, 2, 3},
+      {24, 0, 0, 0, 0, 0, 0, 0},
+      {16, 255, 0, 0, 0xF800, 248, 0, 0},
+      {16, 0, 255, 0, 0x07E0, 0, 252, 0},
+      {16, 0, 0, 255, 0x001F, 0, 0, 248},
       {16, 100, 150, 200, (12 << 11) | (37 << 5) | 25, 96, 148, 200},
   };
   for (const auto& c : cases) {
@@ -164,7 +167,7 @@ TEST(FgwPuffer, GetAndPutImageWorkFromTheCursorUpward) {
   gw::FgwGetImage(part.data(), 3, 3);
   EXPECT_EQ(part[0 * 3 + 2], 2);  // row 0 = kit y 1, x 2
   EXPECT_EQ(part[0 * 3 + 1], 1);
-  EXPECT_EQ(part[2 * 3], 0xEE);   // x 4 is outside
+  EXPECT_EQ(part[2 * 3], 0xEE);             // x 4 is outside
   EXPECT_EQ(part[(1 * 3 + 1) * 3 + 1], 0);  // row 1 = kit y 0
   EXPECT_EQ(part[(2 * 3 + 0) * 3], 0xEE);   // row 2 = kit y -1 is outside
 

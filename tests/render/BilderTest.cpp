@@ -1,6 +1,4 @@
 // The picture loaders, the fonts and the logo of the demo base folder.
-#include "render/Bilder.h"
-
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +9,7 @@
 #include "core/Variablen.h"
 #include "platform/Fenster.h"
 #include "platform/Fgw.h"
+#include "render/Bilder.h"
 #include "render/Display.h"
 
 namespace {
@@ -22,7 +21,8 @@ TEST(Bilder, TheElevenFontsOfTheDemoFolder) {
   gw::LadeFonts();
   struct Case {
     int index, glyphs;
-  } cases[] = {{0, 96}, {1, 96}, {3, 256}, {4, 256}, {5, 256}, {6, 256}, {7, 256}, {8, 256}, {9, 256}, {10, 96}, {11, 96}};
+  } cases[] = {{0, 96},  {1, 96},  {3, 256}, {4, 256}, {5, 256}, {6, 256},
+               {7, 256}, {8, 256}, {9, 256}, {10, 96}, {11, 96}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.index);
     const gw::FgfFont* f = gw::FgfFontData(gw::FontHandles[c.index]);
@@ -35,7 +35,8 @@ TEST(Bilder, TheElevenFontsOfTheDemoFolder) {
   EXPECT_EQ(gw::FontHandles[2], 0) << "index 2 is not used";
   // The sizes grow with the name.
   for (int i = 3; i < 9; ++i)
-    EXPECT_LT(gw::FgfFontData(gw::FontHandles[i])->cellHeight, gw::FgfFontData(gw::FontHandles[i + 1])->cellHeight);
+    EXPECT_LT(gw::FgfFontData(gw::FontHandles[i])->cellHeight,
+              gw::FgfFontData(gw::FontHandles[i + 1])->cellHeight);
   EXPECT_EQ(gw::FgfFontData(gw::FontHandles[0])->cellHeight, 11);  // ff9x11
   EXPECT_EQ(gw::FgfFontData(gw::FontHandles[0])->width['W'], 9);
   EXPECT_GT(gw::FgfFontData(gw::FontHandles[5])->width[0xE4], 0) << "arial12 has the umlauts";

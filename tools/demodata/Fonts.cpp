@@ -27,13 +27,13 @@ namespace {
 const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/";
 
 struct FontSpec {
-  const char* file;     // output name
-  const char* ttf;      // DejaVu face
-  int pixelSize;        // em size, pixels
-  bool full;            // 256 glyphs (else 96, codes 32..127)
-  int fixedWidth;       // glyph width of every glyph (0 = the glyph's advance)
-  int fixedHeight;      // cell height (0 = ascender + descender of the face)
-  bool sevenSegment;    // digits drawn as seven-segment figures
+  const char* file;   // output name
+  const char* ttf;    // DejaVu face
+  int pixelSize;      // em size, pixels
+  bool full;          // 256 glyphs (else 96, codes 32..127)
+  int fixedWidth;     // glyph width of every glyph (0 = the glyph's advance)
+  int fixedHeight;    // cell height (0 = ascender + descender of the face)
+  bool sevenSegment;  // digits drawn as seven-segment figures
 };
 
 constexpr FontSpec kFonts[] = {
@@ -73,8 +73,8 @@ struct Raster {
 // The seven segments of a digit in a box: a top, b upper right, c lower
 // right, d bottom, e lower left, f upper left, g middle.
 void SevenSegment(Raster& r, int digit, int left, int top, int boxW, int boxH) {
-  static const char* kSegments[10] = {"abcdef", "bc", "abdeg", "abcdg", "bcfg",
-                                      "acdfg",  "acdefg", "abc", "abcdefg", "abcdfg"};
+  static const char* kSegments[10] = {"abcdef", "bc",     "abdeg", "abcdg",   "bcfg",
+                                      "acdfg",  "acdefg", "abc",   "abcdefg", "abcdfg"};
   int t = std::max(1, boxH / 9);  // stroke
   int midY = top + (boxH - t) / 2;
   auto hbar = [&](int y) {
@@ -87,13 +87,27 @@ void SevenSegment(Raster& r, int digit, int left, int top, int boxW, int boxH) {
   };
   for (const char* s = kSegments[digit]; *s; ++s) {
     switch (*s) {
-      case 'a': hbar(top); break;
-      case 'd': hbar(top + boxH - t); break;
-      case 'g': hbar(midY); break;
-      case 'b': vbar(left + boxW - t, top, midY + t / 2); break;
-      case 'c': vbar(left + boxW - t, midY + t / 2, top + boxH - 1); break;
-      case 'e': vbar(left, midY + t / 2, top + boxH - 1); break;
-      case 'f': vbar(left, top, midY + t / 2); break;
+      case 'a':
+        hbar(top);
+        break;
+      case 'd':
+        hbar(top + boxH - t);
+        break;
+      case 'g':
+        hbar(midY);
+        break;
+      case 'b':
+        vbar(left + boxW - t, top, midY + t / 2);
+        break;
+      case 'c':
+        vbar(left + boxW - t, midY + t / 2, top + boxH - 1);
+        break;
+      case 'e':
+        vbar(left, midY + t / 2, top + boxH - 1);
+        break;
+      case 'f':
+        vbar(left, top, midY + t / 2);
+        break;
     }
   }
 }
@@ -176,7 +190,8 @@ std::vector<std::uint8_t> BuildFont(FT_Library lib, const FontSpec& spec) {
       for (int y = 0; y < r.h && rowBytes > 0; ++y)
         for (int x = 0; x < r.w; ++x)
           if (r.px[static_cast<std::size_t>(y) * r.w + x])
-            cell[static_cast<std::size_t>(y) * rowBytes + (x >> 3)] |= static_cast<std::uint8_t>(0x80 >> (x & 7));
+            cell[static_cast<std::size_t>(y) * rowBytes + (x >> 3)] |=
+                static_cast<std::uint8_t>(0x80 >> (x & 7));
       out.insert(out.end(), cell.begin(), cell.end());
     }
   }
@@ -187,7 +202,8 @@ void WriteFonts(const Out& out) {
   FT_Library lib = nullptr;
   if (FT_Init_FreeType(&lib) != 0) throw std::runtime_error("FreeType cannot be started");
   try {
-    for (const FontSpec& spec : kFonts) out.Write(std::string("Daten/Allgemeines/Fonts/") + spec.file, BuildFont(lib, spec));
+    for (const FontSpec& spec : kFonts)
+      out.Write(std::string("Daten/Allgemeines/Fonts/") + spec.file, BuildFont(lib, spec));
   } catch (...) {
     FT_Done_FreeType(lib);
     throw;

@@ -63,8 +63,8 @@ class Canvas {
       y0 = std::min(y0, p.second);
       y1 = std::max(y1, p.second);
     }
-    for (int y = std::max(0, static_cast<int>(std::floor(y0))); y <= std::min(h_ - 1, static_cast<int>(std::ceil(y1)));
-         ++y) {
+    for (int y = std::max(0, static_cast<int>(std::floor(y0)));
+         y <= std::min(h_ - 1, static_cast<int>(std::ceil(y1))); ++y) {
       double sy = y + 0.5;
       std::vector<double> xs;
       for (std::size_t i = 0; i < pts.size(); ++i) {
@@ -74,7 +74,8 @@ class Canvas {
       }
       std::sort(xs.begin(), xs.end());
       for (std::size_t i = 0; i + 1 < xs.size(); i += 2)
-        for (int x = static_cast<int>(std::ceil(xs[i] - 0.5)); x <= static_cast<int>(std::floor(xs[i + 1] - 0.5)); ++x)
+        for (int x = static_cast<int>(std::ceil(xs[i] - 0.5));
+             x <= static_cast<int>(std::floor(xs[i + 1] - 0.5)); ++x)
           Put(x, y, c, alpha);
     }
   }
@@ -126,7 +127,8 @@ double Noise(double x, double y, int seed) {
   int xi = static_cast<int>(std::floor(x)), yi = static_cast<int>(std::floor(y));
   double fx = x - xi, fy = y - yi;
   auto s = [](double t) { return t * t * (3 - 2 * t); };
-  double a = Hash(xi, yi, seed), b = Hash(xi + 1, yi, seed), c = Hash(xi, yi + 1, seed), d = Hash(xi + 1, yi + 1, seed);
+  double a = Hash(xi, yi, seed), b = Hash(xi + 1, yi, seed), c = Hash(xi, yi + 1, seed),
+         d = Hash(xi + 1, yi + 1, seed);
   return (a + (b - a) * s(fx)) * (1 - s(fy)) + (c + (d - c) * s(fx)) * s(fy);
 }
 
@@ -157,7 +159,8 @@ void DrawDesk(Canvas& cv) {
 
   // Leather pad behind the status panel (upper middle).
   double px0 = W * 0.245, px1 = W * 0.57, py0 = H * 0.085, py1 = H * 0.42;
-  cv.Polygon({{px0 + 6, py0 + 8}, {px1 + 6, py0 + 8}, {px1 + 6, py1 + 8}, {px0 + 6, py1 + 8}}, {0, 0, 0}, 0.35);
+  cv.Polygon({{px0 + 6, py0 + 8}, {px1 + 6, py0 + 8}, {px1 + 6, py1 + 8}, {px0 + 6, py1 + 8}}, {0, 0, 0},
+             0.35);
   for (int y = static_cast<int>(py0); y < static_cast<int>(py1); ++y)
     for (int x = static_cast<int>(px0); x < static_cast<int>(px1); ++x) {
       double n = Noise(x / 3.0, y / 3.0, 7) * 0.5 + Noise(x / 25.0, y / 25.0, 8) * 0.5;
@@ -167,7 +170,8 @@ void DrawDesk(Canvas& cv) {
   for (double inset : {7.0, 9.0})
     for (int i = 0; i < 4; ++i) {
       double ax = i == 1 || i == 2 ? px1 - inset : px0 + inset, ay = i >= 2 ? py1 - inset : py0 + inset;
-      double bx = i == 0 || i == 1 ? px1 - inset : px0 + inset, by = i == 1 || i == 2 ? py1 - inset : py0 + inset;
+      double bx = i == 0 || i == 1 ? px1 - inset : px0 + inset,
+             by = i == 1 || i == 2 ? py1 - inset : py0 + inset;
       cv.Line(ax, ay, bx, by, 1.0, {120, 105, 60}, 0.7);
     }
 
@@ -189,8 +193,8 @@ void DrawDesk(Canvas& cv) {
       double dx = x - mcx, dy = y - mcy;
       double u = (dx * c + dy * s) / mw, v = (-dx * s + dy * c) / mh;
       if (std::abs(u) > 0.47 || std::abs(v) > 0.46) continue;
-      double hgt = 0.6 * Noise(u * 5 + 10, v * 5 + 10, 11) + 0.3 * Noise(u * 11, v * 11, 12) + 0.5 * (0.3 - v) +
-                   0.4 * std::exp(-std::pow((u - 0.15) * 4, 2));
+      double hgt = 0.6 * Noise(u * 5 + 10, v * 5 + 10, 11) + 0.3 * Noise(u * 11, v * 11, 12) +
+                   0.5 * (0.3 - v) + 0.4 * std::exp(-std::pow((u - 0.15) * 4, 2));
       Rgb tint = hgt < 0.35 ? Rgb{196, 222, 170} : hgt < 0.6 ? Rgb{226, 218, 170} : Rgb{214, 186, 140};
       cv.Put(x, y, tint, 0.55);
       double band = hgt * 14;
@@ -218,7 +222,8 @@ void DrawDesk(Canvas& cv) {
   }
   // The task triangle with turnpoint circles and the airfield.
   auto a0 = toMap(-0.25, 0.15), a1 = toMap(0.22, -0.28), a2 = toMap(0.3, 0.22);
-  for (auto [p, q] : {std::pair{a0, a1}, {a1, a2}, {a2, a0}}) cv.Line(p.first, p.second, q.first, q.second, 2.5, {170, 30, 150});
+  for (auto [p, q] : {std::pair{a0, a1}, {a1, a2}, {a2, a0}})
+    cv.Line(p.first, p.second, q.first, q.second, 2.5, {170, 30, 150});
   for (auto p : {a1, a2}) cv.Ring(p.first, p.second, 9, 2, {170, 30, 150});
   cv.Ring(a0.first, a0.second, 8, 2.5, {30, 40, 170});
   cv.Line(a0.first - 8, a0.second + 3, a0.first + 8, a0.second - 3, 3, {30, 40, 170});
@@ -248,16 +253,29 @@ void DrawDesk(Canvas& cv) {
   // a few measuring lines with notes.
   auto outline = [&](const Pts& pts, double wdt) {
     for (std::size_t i = 0; i < pts.size(); ++i)
-      stroke(pts[i].first, pts[i].second, pts[(i + 1) % pts.size()].first, pts[(i + 1) % pts.size()].second, wdt);
+      stroke(pts[i].first, pts[i].second, pts[(i + 1) % pts.size()].first, pts[(i + 1) % pts.size()].second,
+             wdt);
   };
-  outline({{-0.02, -0.13}, {-0.44, -0.1}, {-0.45, -0.075}, {-0.02, -0.05},
-           {0.02, -0.05}, {0.45, -0.075}, {0.44, -0.1}, {0.02, -0.13}},
+  outline({{-0.02, -0.13},
+           {-0.44, -0.1},
+           {-0.45, -0.075},
+           {-0.02, -0.05},
+           {0.02, -0.05},
+           {0.45, -0.075},
+           {0.44, -0.1},
+           {0.02, -0.13}},
           1.6);
-  outline({{0.0, -0.33}, {0.03, -0.27}, {0.025, -0.05}, {0.012, 0.3}, {-0.012, 0.3}, {-0.025, -0.05}, {-0.03, -0.27}},
+  outline({{0.0, -0.33},
+           {0.03, -0.27},
+           {0.025, -0.05},
+           {0.012, 0.3},
+           {-0.012, 0.3},
+           {-0.025, -0.05},
+           {-0.03, -0.27}},
           1.8);
   outline({{-0.01, 0.27}, {-0.13, 0.28}, {-0.13, 0.31}, {0.13, 0.31}, {0.13, 0.28}, {0.01, 0.27}}, 1.4);
   outline({{0.0, -0.31}, {0.018, -0.26}, {0.0, -0.2}, {-0.018, -0.26}}, 1.0);  // canopy
-  stroke(-0.45, 0.05, 0.45, 0.05, 1.0);  // span
+  stroke(-0.45, 0.05, 0.45, 0.05, 1.0);                                        // span
   stroke(-0.45, 0.03, -0.45, 0.07, 1.0);
   stroke(0.45, 0.03, 0.45, 0.07, 1.0);
   for (int k = 0; k < 3; ++k) {  // handwritten notes
@@ -284,7 +302,8 @@ void DrawDesk(Canvas& cv) {
 }
 
 void WriteJpeg(Canvas& cv, const std::string& path) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(cv.data(), cv.w(), cv.h(), 24, cv.w() * 3, SDL_PIXELFORMAT_RGB24);
+  SDL_Surface* s =
+      SDL_CreateRGBSurfaceWithFormatFrom(cv.data(), cv.w(), cv.h(), 24, cv.w() * 3, SDL_PIXELFORMAT_RGB24);
   if (!s) throw std::runtime_error(std::string("cannot make the loading picture: ") + SDL_GetError());
   int rc = IMG_SaveJPG(s, path.c_str(), 90);
   SDL_FreeSurface(s);
