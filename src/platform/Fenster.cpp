@@ -380,8 +380,12 @@ int OpenWindow(const std::string& caption, int x, int y, int width, int height, 
   int prevWindow = app.currentWindow, prevContext = app.currentContext;
   // The pixel format is fixed when the window is made; a depth the display
   // refuses shows at the window or at the first context, so both are tried.
+  // The requested colour depth, then 32 bits where 16 is refused.
+  const int colours[2] = {colourBits, 32};
+  const int tries = colourBits == 16 ? 2 : 1;  // 24 and 32 ask for the same 8-8-8
   for (int depth : {32, 24, 16}) {
-    for (int colour : {colourBits, 32}) {
+    for (int t = 0; t < tries; ++t) {
+      int colour = colours[t];
       SetPixelFormatAttributes(colour, depth);
       SDL_Window* win = SDL_CreateWindow(Cp1252ToUtf8(caption).c_str(), px, py, width, height,
                                          SDL_WINDOW_OPENGL | SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);

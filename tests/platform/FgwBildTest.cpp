@@ -100,6 +100,20 @@ TEST_F(FgwBild, ReadsBmpAndPcxVariantsTopRowFirstInTrueColours) {
   }
 }
 
+TEST_F(FgwBild, IntoASixteenBitBufferThePixelsBecomeFiveSixFiveValues) {
+  Convert(ppm_ + " -type TrueColor PCX:" + dir_ + "class.pcx");
+  gw::FgwVBSetDepth(16);
+  int vb = gw::FgwVBAlloc(kW, kH);
+  gw::FgwVBSelect(vb);
+  ASSERT_EQ(gw::FgwLoadPCX(dir_ + "class.pcx", 0), gw::kFgwBildOk);
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      Rgb c = Colour(x, y);
+      EXPECT_EQ(gw::FgwGetPixel(x, y), ((c.r >> 3) << 11) | ((c.g >> 2) << 5) | (c.b >> 3)) << x << "," << y;
+    }
+  gw::FgwVBSetDepth(24);
+}
+
 TEST_F(FgwBild, ReadsBaselineJpegWithItsOrientation) {
   // 32 x 32 in quadrants: red top-left, green top-right, blue bottom-left, white bottom-right.
   auto quad = [](int x, int y) -> Rgb {
