@@ -9,7 +9,7 @@ namespace gw {
 
 std::array<CockpitMessage, 6> CockpitMessages{};
 
-void ShowCockpitMessage(std::int32_t line, std::int32_t align, std::int32_t colour, const std::string& text,
+void ShowCockpitMessage(std::int32_t line, std::int32_t align, std::int32_t colour, std::string_view text,
                         std::int32_t keep) {
   if (SichtFreieKamera != 0 || VideoAufnahme != 0) return;
   if (keep != 1 || line < 0 || line >= static_cast<std::int32_t>(CockpitMessages.size())) return;

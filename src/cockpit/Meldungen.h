@@ -4,7 +4,7 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 #include "platform/ShortString.h"
 
@@ -23,7 +23,7 @@ extern std::array<CockpitMessage, 6> CockpitMessages;
 // Shows a text on message line `line` (align 0 centred, -1 left; colour 0
 // dark grey, 1 red); keep = 1 stores it in that line's slot for two seconds.
 // Nothing happens while the free camera is on or a video is recorded.
-void ShowCockpitMessage(std::int32_t line, std::int32_t align, std::int32_t colour, const std::string& text,
+void ShowCockpitMessage(std::int32_t line, std::int32_t align, std::int32_t colour, std::string_view text,
                         std::int32_t keep);
 
 }  // namespace gw
