@@ -33,19 +33,27 @@ std::int32_t Puffer(const char* name, int width, int height) {
   std::int32_t h = FgwVBAlloc(width, height);
   if (h < 0)
     ReportWarning(std::string("virtual buffer ") + name + " (" + std::to_string(width) + " x " +
-                  std::to_string(height) + ") could not be allocated" + (h == -1 ? ": no free handle" : ": no memory"));
+                  std::to_string(height) + ") could not be allocated" +
+                  (h == -1 ? ": no free handle" : ": no memory"));
   return h;
 }
 
 float SkalaFuerBreite(int breite) {
   switch (breite) {
-    case 640: return 1.15f;
-    case 800: return 1.0f;
-    case 1024: return 0.93f;
-    case 1280: return 0.85f;
-    case 1400: return 0.8f;
-    case 1600: return 0.75f;
-    default: return breite > 0 ? 800.0f / static_cast<float>(breite) : 1.0f;
+    case 640:
+      return 1.15f;
+    case 800:
+      return 1.0f;
+    case 1024:
+      return 0.93f;
+    case 1280:
+      return 0.85f;
+    case 1400:
+      return 0.8f;
+    case 1600:
+      return 0.75f;
+    default:
+      return breite > 0 ? 800.0f / static_cast<float>(breite) : 1.0f;
   }
 }
 
@@ -144,7 +152,10 @@ void InitOpenGL() {
 }
 
 void InitCockpitPuffer() {
-
+  const auto& m = ACRecord.MeldungsRechteck;  // x, y, width, height on the cockpit picture
+  const auto& c = ACRecord.ComputerRechteck;
+  VBMeldungen = Puffer("VBMeldungen", m[2], m[3]);
+  VBComputerLCD = Puffer("VBComputerLCD", c[2], c[3]);
 }
 
 void SetPerspektive(float zNear, float zFar) {
@@ -184,8 +195,8 @@ void ZeigeVirtualBufferGL() {
   glPopClientAttrib();
 }
 
-void MakeTexture(std::int32_t Breite, std::int32_t Hoehe, Byte Mipmap, Byte Glatt, std::int32_t InternesFormat,
-                 std::int32_t Format, const void* Pixel, std::int32_t& Textur) {
+void MakeTexture(std::int32_t Breite, std::int32_t Hoehe, Byte Mipmap, Byte Glatt,
+                 std::int32_t InternesFormat, std::int32_t Format, const void* Pixel, std::int32_t& Textur) {
   GLuint name = 0;
   glGenTextures(1, &name);
   Textur = static_cast<std::int32_t>(name);
@@ -201,7 +212,8 @@ void MakeTexture(std::int32_t Breite, std::int32_t Hoehe, Byte Mipmap, Byte Glat
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_R, GL_CLAMP_TO_EDGE);
   bool glatt = LinearFilter == 1 && Glatt == 1;
   if (Mipmap == 1) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, glatt ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    glatt ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, glatt ? GL_LINEAR : GL_NEAREST);
   } else {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, glatt ? GL_LINEAR : GL_NEAREST);
@@ -209,11 +221,11 @@ void MakeTexture(std::int32_t Breite, std::int32_t Hoehe, Byte Mipmap, Byte Glat
   }
   glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
   glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
-  glTexImage2D(GL_TEXTURE_2D, 0, InternesFormat, Breite, Hoehe, 0, static_cast<GLenum>(Format), GL_UNSIGNED_BYTE,
-               Pixel);
+  glTexImage2D(GL_TEXTURE_2D, 0, InternesFormat, Breite, Hoehe, 0, static_cast<GLenum>(Format),
+               GL_UNSIGNED_BYTE, Pixel);
   if (TerrainMipmaps == 1 && Mipmap == 1)
-    gluBuild2DMipmaps(GL_TEXTURE_2D, InternesFormat, Breite, Hoehe, static_cast<GLenum>(Format), GL_UNSIGNED_BYTE,
-                      Pixel);
+    gluBuild2DMipmaps(GL_TEXTURE_2D, InternesFormat, Breite, Hoehe, static_cast<GLenum>(Format),
+                      GL_UNSIGNED_BYTE, Pixel);
 }
 
 }  // namespace gw

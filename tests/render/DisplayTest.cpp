@@ -1,7 +1,5 @@
 // Display, OpenGL set-up and texture upload, read back from the frame buffer
 // (needs a display: the suite runs under Xvfb with Mesa).
-#include "render/Display.h"
-
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
@@ -11,8 +9,11 @@
 
 #include "core/StartInfo.h"
 #include "core/Variablen.h"
+#include "flight/AC.h"
 #include "platform/Fenster.h"
 #include "platform/Fgw.h"
+#include "platform/Report.h"
+#include "render/Display.h"
 #include "render/NearMesh.h"
 
 namespace {
@@ -28,7 +29,9 @@ struct Px {
   int r, g, b;
   bool operator==(const Px& o) const { return r == o.r && g == o.g && b == o.b; }
 };
-std::ostream& operator<<(std::ostream& os, const Px& p) { return os << "(" << p.r << "," << p.g << "," << p.b << ")"; }
+std::ostream& operator<<(std::ostream& os, const Px& p) {
+  return os << "(" << p.r << "," << p.g << "," << p.b << ")";
+}
 
 Px ReadBack(int x, int y) {  // GL window coordinates, origin bottom-left
   unsigned char p[4] = {};
@@ -67,11 +70,16 @@ TEST_F(DisplayGL, MakesTheWindowTheContextAndTheBuffers) {
   struct Buf {
     const char* name;
     int handle, w, h;
-  } bufs[] = {{"VBHaupt", gw::VBHaupt, 640, 480},        {"LadeBildVB", gw::LadeBildVB, 640, 480},
-              {"VB1024", gw::VB1024, 1024, 1024},         {"VB2048", gw::VB2048, 2048, 2048},
-              {"VBPatch", gw::VBPatch, 128, 128},         {"VBFoto", gw::VBFoto, 640, 480},
-              {"VBCockpitBitmap", gw::VBCockpitBitmap, 640, 480}, {"VBPanel512", gw::VBPanel512, 512, 512},
-              {"VBTextur128", gw::VBTextur128, 128, 128}, {"VBTextur256", gw::VBTextur256, 256, 256}};
+  } bufs[] = {{"VBHaupt", gw::VBHaupt, 640, 480},
+              {"LadeBildVB", gw::LadeBildVB, 640, 480},
+              {"VB1024", gw::VB1024, 1024, 1024},
+              {"VB2048", gw::VB2048, 2048, 2048},
+              {"VBPatch", gw::VBPatch, 128, 128},
+              {"VBFoto", gw::VBFoto, 640, 480},
+              {"VBCockpitBitmap", gw::VBCockpitBitmap, 640, 480},
+              {"VBPanel512", gw::VBPanel512, 512, 512},
+              {"VBTextur128", gw::VBTextur128, 128, 128},
+              {"VBTextur256", gw::VBTextur256, 256, 256}};
   int previous = 0;
   for (const auto& b : bufs) {
     SCOPED_TRACE(b.name);
@@ -217,7 +225,7 @@ TEST_F(DisplayGL, MakeTextureUploadsWithTheRequestedFilteringAndEdges) {
   glVertex2f(0, 64);
   glEnd();
   glDisable(GL_TEXTURE_2D);
-  EXPECT_EQ(ReadBack(10, 10), (Px{255, 0, 0}));   // first texel: t = 0, s = 0
+  EXPECT_EQ(ReadBack(10, 10), (Px{255, 0, 0}));  // first texel: t = 0, s = 0
   EXPECT_EQ(ReadBack(50, 10), (Px{0, 255, 0}));
   EXPECT_EQ(ReadBack(10, 50), (Px{0, 0, 255}));
   EXPECT_EQ(ReadBack(50, 50), (Px{255, 255, 255}));
@@ -249,14 +257,36 @@ TEST_F(DisplayGL, PerspectivesOfTheRenderPasses) {
   }
 }
 
+TEST(Display, FullScreenUnlessTheSecondWindowNeedsTheDesktop) {
+  if (!gw::AppInit("Gleitwerk")) GTEST_SKIP() << "no display";
+  int dw = 0, dh = 0;
+  gw::GetDesktopSize(dw, dh);
+  ASSERT_GT(dw, 0);
+  // A mode the display offers (its own size, the one mode a virtual X server has).
+  Screen(dw, dh);
+  gw::ZweitesFenster = 1;
+  gw::InitDisplay();
+  EXPECT_FALSE(gw::FullscreenActive()) << "with the second window the desktop's mode stays";
+  gw::ZweitesFenster = 0;
+  gw::InitDisplay();
+  EXPECT_TRUE(gw::FullscreenActive());
+  int w = 0, h = 0;
+  gw::GetWindowClientSize(gw::DC1, w, h);
+  EXPECT_EQ(w, dw);
+  EXPECT_EQ(h, dh);
+  gw::FgwSetDisplayMode(0, 0, 0, 0);
+  EXPECT_FALSE(gw::FullscreenActive());
+  gw::AppShutdown();
+}
+
 TEST(Display, ScaleOfTheKitsProjectionWindowByWidth) {
   ::setenv("SDL_VIDEODRIVER", "dummy", 1);
   gw::AppInit("Gleitwerk");
   struct Case {
     int w, h;
     float skala;
-  } cases[] = {{640, 480, 1.15f},   {800, 600, 1.0f},  {1024, 768, 0.93f}, {1280, 1024, 0.85f},
-               {1400, 1050, 0.8f},  {1600, 1200, 0.75f}, {720, 400, 800.0f / 720.0f}};
+  } cases[] = {{640, 480, 1.15f},  {800, 600, 1.0f},    {1024, 768, 0.93f},         {1280, 1024, 0.85f},
+               {1400, 1050, 0.8f}, {1600, 1200, 0.75f}, {720, 400, 800.0f / 720.0f}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.w);
     Screen(c.w, c.h);
@@ -268,6 +298,29 @@ TEST(Display, ScaleOfTheKitsProjectionWindowByWidth) {
     EXPECT_EQ(gw::RC1, 0);
     gw::FgwVBFree(-1);
   }
+}
+
+TEST(Display, CockpitBuffersTakeTheSizesOfTheLayoutsRectangles) {
+  gw::ACRecord.MeldungsRechteck = {10, 20, 200, 40};
+  gw::ACRecord.ComputerRechteck = {300, 5, 121, 83};
+  gw::InitCockpitPuffer();
+  gw::FgwBufferInfo m, c;
+  ASSERT_TRUE(gw::FgwVBInfo(gw::VBMeldungen, m));
+  ASSERT_TRUE(gw::FgwVBInfo(gw::VBComputerLCD, c));
+  EXPECT_EQ(m.width, 200);
+  EXPECT_EQ(m.height, 40);
+  EXPECT_EQ(c.width, 121);
+  EXPECT_EQ(c.height, 83);
+  EXPECT_EQ(c.stride, 364);
+
+  // A rectangle without area gets no buffer; the refusal is reported.
+  gw::FgwVBFree(-1);
+  gw::ACRecord.MeldungsRechteck = {0, 0, 0, 0};
+  gw::CaptureWarnings(true);
+  gw::InitCockpitPuffer();
+  EXPECT_LT(gw::VBMeldungen, 0);
+  EXPECT_GT(gw::VBComputerLCD, 0);
+  EXPECT_NE(gw::CapturedWarnings().find("VBMeldungen"), std::string::npos);
 }
 
 }  // namespace
