@@ -2,6 +2,8 @@
 
 namespace gw {
 
+std::array<Landefeld, MaxLandefelder> OutlandingFields;
+
 void LoadOutlandingFieldModels() {}
 void GenerateOutlandingFields() {}
 

@@ -7,12 +7,16 @@
 #include <cmath>
 #include <string>
 
+#include "core/Geometrie.h"
 #include "core/StartInfo.h"
 #include "core/Variablen.h"
 #include "platform/Dateien.h"
 #include "platform/Report.h"
 #include "render/KachelIndex.h"
+#include "world/AktuellerFlugplatz.h"
+#include "world/Flugplaetze.h"
 #include "world/Gelaende.h"
+#include "world/Landefelder.h"
 
 namespace {
 
@@ -82,6 +86,52 @@ TEST(DemoWelt, ALandscapeWithValleyRidgeAndHills) {
   for (float x = 48000; x < 58000; x += 100) kamm = std::min(kamm, gw::GetTerrainHeight(x, y));
   EXPECT_LT(kamm, westen - 400);
   EXPECT_LT(kamm, osten - 400);
+}
+
+TEST(DemoWelt, TwoAirfieldsOnFlatGroundFacingTheWind) {
+  gw::CaptureWarnings(true);
+  LadeDemoLandschaft();
+  gw::ReadAirportinfo();
+  EXPECT_EQ(gw::CapturedWarnings(), "");
+  ASSERT_EQ(gw::AnzahlFlugplaetze, 2);
+  const auto& a = gw::Flugplaetze[0];
+  const auto& b = gw::Flugplaetze[1];
+  EXPECT_EQ(a.Startart, 1);  // the start airfield of the start file launches by winch
+  EXPECT_EQ(b.Startart, 2);
+  EXPECT_EQ(gw::StartFlugplatz, 0);
+  EXPECT_LT(gw::Entfernung2D(a.Zentrum.x, a.Zentrum.y, b.Zentrum.x, b.Zentrum.y), 10000.0f);
+  // The wind blows toward the east: both take off toward the west.
+  EXPECT_NEAR(a.Pistenrichtung * 57.3f, 270, 1e-3);
+  EXPECT_NEAR(b.Pistenrichtung * 57.3f, 250, 1e-3);
+  for (int i = 0; i < 2; ++i) {
+    const auto& p = gw::Flugplaetze[i];
+    SCOPED_TRACE(p.Name.str());
+    EXPECT_GT(p.Seillaenge + p.Pistenlaenge, 0);
+    // Inside the flyable rectangle, on a flat plateau: the ground under the
+    // runway, the start and the winch is level.
+    EXPECT_GT(p.Zentrum.x, gw::FlyLimitXMin);
+    EXPECT_LT(p.Zentrum.x, gw::FlyLimitXMax);
+    EXPECT_GT(p.Zentrum.y, gw::FlyLimitYMin);
+    EXPECT_LT(p.Zentrum.y, gw::FlyLimitYMax);
+    EXPECT_NEAR(p.Pistenstart.z, p.Bezugspunkt.z, 0.01);
+    EXPECT_NEAR(p.Zentrum.z, p.Bezugspunkt.z, 0.01);
+    if (p.Startart == 1) {
+      EXPECT_NEAR(p.Windenpunkt.z, p.Bezugspunkt.z, 0.01);
+    }
+    gw::SetFlugplatzMarken(i);
+    for (const auto& e : gw::OutlandingFields[0].Ecken) EXPECT_NEAR(e.z, p.Bezugspunkt.z - 0.5f, 0.01);
+    for (const auto& e : gw::StartAreaRect) EXPECT_NEAR(e.z, p.Bezugspunkt.z, 0.31);
+  }
+  // The valley airfield lies lower than the one on the plateau.
+  EXPECT_GT(a.Bezugspunkt.z, b.Bezugspunkt.z + 50);
+
+  // Next to Talheim's start point, it becomes the current airfield.
+  gw::SegelflugzeugX = a.Pistenstart.x;
+  gw::SegelflugzeugY = a.Pistenstart.y;
+  gw::AktFlugplatz = 1;
+  gw::SelectNaechstenFlugplatz();
+  EXPECT_EQ(gw::AktFlugplatz, 0);
+  EXPECT_NEAR(gw::OutlandingFields[0].Mitte.x, a.Bezugspunkt.x, 0.01);
 }
 
 }  // namespace
