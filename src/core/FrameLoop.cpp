@@ -154,7 +154,10 @@ void Vorstartzweig() {
   if (KartenModus == 1) GW_CALL(DrawMap);
   ++FrameZaehler;
   UpdateSimZeit();
-  if (FlugGestartet == 1) GW_CALL(StartLoopSounds);
+  if (FlugGestartet == 1) {
+    GW_CALL(StartLoopSounds);
+    if (StartartWinde == 1 && AktFlugplatz >= 0 && AktFlugplatz < MaxFlugplaetze) Flugplaetze[AktFlugplatz].WindeBelegt = 1;
+  }
 }
 
 // The quit dialog drawn by the 2D kit has its bytes in blue-green-red; the

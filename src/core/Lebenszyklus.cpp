@@ -254,6 +254,11 @@ void FormCreate() {
 
   GW_CALL(ShowLoadProgress, 90);
   GW_CALL(SelectNaechstenFlugplatz);
+  // The altimeter is set to the start airfield: 0.1142 hPa per metre.
+  if (AktFlugplatz >= 0 && AktFlugplatz < MaxFlugplaetze) {
+    Hoehenmessereinstellung = 0.1142f * Flugplaetze[AktFlugplatz].Bezugspunkt.z + LuftdruckNN;
+    HoehenmesserNullZ = (Hoehenmessereinstellung - LuftdruckNN) / 0.1142f;
+  }
   Eingabe();
   Sound();
 

@@ -22,6 +22,8 @@
 #include "render/Kacheln.h"
 #include "sound/SoundU.h"
 #include "tasks/Karte.h"
+#include "world/AktuellerFlugplatz.h"
+#include "world/Flugplaetze.h"
 
 namespace {
 
@@ -424,6 +426,23 @@ TEST_F(FrameLoopTest, RestingStepOrder) {
       "ScrollFarMesh",   "UpdateNearMesh",      "CheckHRBlock",       "FrameTerrainHook",
       "UpdateThermiken", "UpdateThermikSicht",  "UpdateEigenStaub",   "UpdateSchlepperStaub"};
   EXPECT_EQ(g_calls, order);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FrameLoopTest, AWinchLaunchFlagsTheWinchBusyInTheFrameOfTheStart) {
+  AktFlugplatz = 1;
+  StartartWinde = 1;
+  FlugGestartet = 0;
+  DoFrame();
+  EXPECT_EQ(Flugplaetze[1].WindeBelegt, 0);
+  FlugGestartet = 1;  // SPACE in this frame's key handling
+  Ausgerollt = 1;     // keeps the frame on the resting branch
+  DoFrame();
+  EXPECT_EQ(Flugplaetze[1].WindeBelegt, 1);
+  EXPECT_EQ(Flugplaetze[0].WindeBelegt, 0);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "platform/Prozess.h"
 #include "sound/SoundU.h"
 #include "support/TestSupport.h"
+#include "world/Flugplaetze.h"
 
 namespace {
 
@@ -395,6 +396,21 @@ TEST_F(LebenszyklusTest, LanguageThreeShowsTheSecondLanguage) {
   FormCreate();
   EXPECT_EQ(Sprache, 2);
   EXPECT_EQ(TextA[2].str(), "Autocoordination enabled");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LebenszyklusTest, TheAltimeterIsSetToTheStartAirfield) {
+  gwtest::BaseFolder base("altimeter");
+  base.Write("Daten/startinfo.txt", DemoStartinfo({{19, "2"}}));
+  base.EnterExe();
+  SetCallObserver(RecordStartUp);  // the airfield file is not read: its record is set here
+  Flugplaetze[2].Bezugspunkt.z = -500.0f;
+  FormCreate();
+  EXPECT_NEAR(Hoehenmessereinstellung, 1020.0 - 0.1142 * 500.0, 1e-3);
+  EXPECT_NEAR(HoehenmesserNullZ, -500.0, 0.01);  // the altimeter reads zero at the airfield
 }
 
 }  // namespace
