@@ -191,7 +191,12 @@ void ZeigeVirtualBufferGL() {
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
   glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+  // The picture covers the whole frame, whatever the depth buffer holds from
+  // the scene (or from no clear at all before the first scene is drawn).
+  GLboolean depth_test = glIsEnabled(GL_DEPTH_TEST);
+  if (depth_test) glDisable(GL_DEPTH_TEST);
   glDrawPixels(BildBreite, BildHoehe, GL_RGB, GL_UNSIGNED_BYTE, VBHauptPixel);
+  if (depth_test) glEnable(GL_DEPTH_TEST);
   glPopClientAttrib();
 }
 

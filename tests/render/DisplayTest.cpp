@@ -145,6 +145,20 @@ TEST_F(DisplayGL, VirtualBufferThroughOpenGLNeedsRedAndBlueExchanged) {
   EXPECT_FALSE(glIsEnabled(GL_FOG));
 }
 
+TEST_F(DisplayGL, VirtualBufferThroughOpenGLIgnoresTheDepthBuffer) {
+  // A quit dialog over a frame whose depth buffer holds the nearest values
+  // (or was never cleared) must still be seen.
+  gw::FgwVBSelect(gw::VBHaupt);
+  gw::FgwWritePixel(10, 469, gw::FgwMapRGB(0, 0, 250));  // red once exchanged
+  glClearDepth(0.0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glClearDepth(1.0);
+  glEnable(GL_DEPTH_TEST);
+  gw::ZeigeVirtualBufferGL();
+  EXPECT_EQ(ReadBack(10, 10), (Px{250, 0, 0}));
+  EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST)) << "the depth test is back on for the scene";
+}
+
 TEST_F(DisplayGL, VirtualBufferThroughTheKitShowsTrueColoursInBothBuffers) {
   gw::FgwVBSelect(gw::VBHaupt);
   gw::FgwWritePixel(0, 479, gw::FgwMapRGB(200, 10, 20));
