@@ -2,6 +2,9 @@
 
 namespace gw {
 
+std::array<ObjektTyp, MaxObjektTypen> ObjektTypen;
+std::array<FlugzeugModell, MaxFlugzeugModelle> FlugzeugModelle;
+
 void LoadAlleObjektTypen() {}
 void LoadFlugzeugModelle() {}
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -9,8 +10,11 @@
 #include "core/Variablen.h"
 #include "flight/AC.h"
 #include "flight/CockpitLayout.h"
+#include "platform/Dateien.h"
 #include "platform/Report.h"
 #include "render/Display.h"
+#include "world/DDD.h"
+#include "world/ModellTabellen.h"
 
 namespace {
 
@@ -109,6 +113,69 @@ TEST(DemoFlugzeug, CockpitLayoutForTheStartFilesScreen) {
   // The panel lies ahead of the eye and below it.
   EXPECT_GT(ac.PanelPunkt.x, gw::Pilotenauge.x + 0.3f);
   EXPECT_GT(ac.PanelPunkt.z, gw::Pilotenauge.z);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DemoFlugzeug, ExteriorAndCockpitModels) {
+  gw::CaptureWarnings(true);
+  LadeDemoFlugzeug();
+  gw::FlugzeugModelle[0].Dateiname = gw::AussenModellDatei;
+  gw::FlugzeugModelle[1].Dateiname = gw::CockpitModellDatei;
+  testing::internal::CaptureStdout();
+  gw::LoadDDDFlugzeug(0);
+  gw::LoadDDDFlugzeug(1);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(gw::CapturedWarnings(), "");
+
+  const auto& a = gw::FlugzeugModelle[0];
+  ASSERT_GT(a.AnzahlPunkte, 100);
+  // The reference point 0.86 m above the bottom of the wheel.
+  EXPECT_FLOAT_EQ(a.Bodenversatz, -0.86f);
+  EXPECT_FLOAT_EQ(gw::Bodenabstand, -0.82f);
+  // Wing tips as the rest-on-the-ground search finds them: raised more than
+  // 0.2 m above the ground point, within 0.2 m of the outermost span.
+  const float G = a.Punkte[1].z;
+  float maxY = 0, minY = 0;
+  for (int i = 0; i < a.AnzahlPunkte; ++i)
+    if (a.Punkte[i].z < G - 0.2f) {
+      maxY = std::max(maxY, a.Punkte[i].y);
+      minY = std::min(minY, a.Punkte[i].y);
+    }
+  EXPECT_FLOAT_EQ(maxY, 7.5f);
+  EXPECT_FLOAT_EQ(minY, -7.5f);
+  int rad = 0, aussen = 0, texturiert = 0;
+  for (int i = 0; i < a.AnzahlFlaechen; ++i) {
+    const auto& f = a.Flaechen[i];
+    rad += f.Tag == 2;
+    aussen += f.Tag == 3;
+    if (f.Textur == 1) {
+      ++texturiert;
+      for (int c = 0; c < 3; ++c) {
+        const auto& uv = a.TexturPunkte[a.TexturFlaechen[i].Index[c]];
+        EXPECT_GT(uv.u, 0.0f);
+        EXPECT_LT(uv.v, 1.0f);
+      }
+    }
+  }
+  EXPECT_GT(rad, 0);         // the main wheel
+  EXPECT_GT(aussen, 0);      // the outer wing panels
+  EXPECT_EQ(texturiert, 4);  // the fin, both sides
+  EXPECT_EQ(a.AnzahlTexturFlaechen, a.AnzahlFlaechen);
+  EXPECT_GT(a.AnzahlSchatten, 4);
+  EXPECT_TRUE(gw::FileExists(gw::ACDatenPfad + a.Textur1.str()));
+
+  const auto& c = gw::FlugzeugModelle[1];
+  int glas = 0, linien = 0;
+  for (int i = 0; i < c.AnzahlFlaechen; ++i) {
+    glas += c.Flaechen[i].Tag == 8 && c.Flaechen[i].Alpha < 1;
+    linien += c.Flaechen[i].Ecken == 2;
+  }
+  EXPECT_GT(glas, 0);
+  EXPECT_GT(linien, 0);
+  EXPECT_EQ(c.Texturgroesse, 0);
 }
 
 }  // namespace

@@ -1,0 +1,388 @@
+// The models of the glider type "Demo" in "Daten/AC-Daten/Demo/":
+// "DemoAussen.DDD", the exterior (aircraft model 0), and "DemoCockpit.DDD",
+// the cockpit seen from the pilot's seat (aircraft model 1), with the
+// registration texture "DemoKennung.bmp" of the fin.
+//
+// Body frame: x forward, y toward the right wing, z down, metres.  Vertex 0
+// is the reference point (the wing root), vertex 1 the bottom of the main
+// wheel under it, 0.86 m lower.  The fuselage is 6.6 m long, the wing spans
+// 15 m with its tips raised 0.3 m by the dihedral; a T-tail.  Faces are
+// wound clockwise seen from the side they face, as the renderer culls.
+// Tags: 2 the main wheel (hidden with the gear retracted), 3 the outer wing
+// panels (gone after a structural failure), 8 the canopy glass of the
+// cockpit model (shown only with the canopy effect).
+#include <SDL.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Demo.h"
+
+namespace demo {
+namespace {
+
+struct V3 {
+  double x, y, z;
+};
+V3 operator-(V3 a, V3 b) {
+  return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+V3 Kreuz(V3 a, V3 b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+double Punkt(V3 a, V3 b) {
+  return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+struct Farbe {
+  int r, g, b;
+};
+
+// A model under construction, written in the .DDD layout.
+class Modell {
+ public:
+  int P(double x, double y, double z) {
+    punkte_.push_back({x, y, z});
+    return static_cast<int>(punkte_.size()) - 1;
+  }
+  // A triangle facing along `aussen`: its corners are put in the order that
+  // is clockwise seen from that side.
+  void Dreieck(int a, int b, int c, V3 aussen, Farbe f, double alpha = 1, int tag = 0, int zweiseitig = 0) {
+    const V3 n = Kreuz(punkte_[b] - punkte_[a], punkte_[c] - punkte_[a]);
+    if (Punkt(n, aussen) > 0) std::swap(b, c);
+    flaechen_.push_back({3, {a, b, c}, 0, zweiseitig, alpha, f, tag, {}});
+  }
+  void Viereck(int a, int b, int c, int d, V3 aussen, Farbe f, double alpha = 1, int tag = 0,
+               int zweiseitig = 0) {
+    Dreieck(a, b, c, aussen, f, alpha, tag, zweiseitig);
+    Dreieck(a, c, d, aussen, f, alpha, tag, zweiseitig);
+  }
+  // A triangle facing away from the point `innen`.
+  void DreieckVon(int a, int b, int c, V3 innen, Farbe f, double alpha = 1, int tag = 0, int zweiseitig = 0) {
+    const V3 m{(punkte_[a].x + punkte_[b].x + punkte_[c].x) / 3,
+               (punkte_[a].y + punkte_[b].y + punkte_[c].y) / 3,
+               (punkte_[a].z + punkte_[b].z + punkte_[c].z) / 3};
+    Dreieck(a, b, c, m - innen, f, alpha, tag, zweiseitig);
+  }
+  void ViereckVon(int a, int b, int c, int d, V3 innen, Farbe f, double alpha = 1, int tag = 0,
+                  int zweiseitig = 0) {
+    DreieckVon(a, b, c, innen, f, alpha, tag, zweiseitig);
+    DreieckVon(a, c, d, innen, f, alpha, tag, zweiseitig);
+  }
+  void Linie(int a, int b, Farbe f, int tag = 0) { flaechen_.push_back({2, {a, b, 0}, 0, 0, 1, f, tag, {}}); }
+  // A textured triangle with its corners' texture pixels, in the order given.
+  void TexturDreieck(std::array<int, 3> e, std::array<std::array<double, 2>, 3> uv) {
+    Flaeche f{3, e, 1, 0, 1, {255, 255, 255}, 0, {}};
+    for (int k = 0; k < 3; ++k) {
+      uvs_.push_back(uv[k]);
+      f.uv[k] = static_cast<int>(uvs_.size()) - 1;
+    }
+    f.texturiert = true;
+    flaechen_.push_back(f);
+  }
+  void Schatten(int a, int b, int c) { schatten_.push_back({a, b, c}); }
+  const V3& Ecke(int i) const { return punkte_[i]; }
+
+  std::vector<std::string> Zeilen(const std::string& beschreibung, int texturgroesse, const std::string& t1,
+                                  const std::string& t2) const {
+    std::vector<std::string> z = {beschreibung, "1", std::to_string(texturgroesse)};
+    z.push_back(texturgroesse > 0 ? t1 : "");
+    z.push_back(texturgroesse > 0 ? t2 : "");
+    z.push_back("1 1");
+    z.push_back(std::to_string(punkte_.size()));
+    for (const auto& p : punkte_) z.push_back(Num(p.x, 3) + " " + Num(p.y, 3) + " " + Num(p.z, 3));
+    z.push_back(std::to_string(flaechen_.size()));
+    for (const auto& f : flaechen_) {
+      std::string s = std::to_string(f.k);
+      for (int c = 0; c < f.k; ++c) s += " " + std::to_string(f.e[c]);
+      s += " " + std::to_string(f.textur) + " " + std::to_string(f.zweiseitig) + " " + Num(f.alpha, 2) + " " +
+           std::to_string(f.farbe.r) + " " + std::to_string(f.farbe.g) + " " + std::to_string(f.farbe.b) +
+           " " + std::to_string(f.tag);
+      z.push_back(s);
+    }
+    z.push_back(std::to_string(uvs_.size()));
+    for (const auto& uv : uvs_) z.push_back(Num(uv[0], 1) + " " + Num(uv[1], 1));
+    // The i-th textured face belongs to the i-th face: every face gets an
+    // entry, the untextured ones point at coordinate 0.
+    z.push_back(std::to_string(uvs_.empty() ? 0 : flaechen_.size()));
+    if (!uvs_.empty())
+      for (const auto& f : flaechen_)
+        z.push_back(f.texturiert ? "3 " + std::to_string(f.uv[0]) + " " + std::to_string(f.uv[1]) + " " +
+                                       std::to_string(f.uv[2])
+                                 : "3 0 0 0");
+    z.push_back(std::to_string(schatten_.size()));
+    for (const auto& s : schatten_)
+      z.push_back("3 " + std::to_string(s[0]) + " " + std::to_string(s[1]) + " " + std::to_string(s[2]));
+    return z;
+  }
+
+ private:
+  struct Flaeche {
+    int k;
+    std::array<int, 3> e;
+    int textur, zweiseitig;
+    double alpha;
+    Farbe farbe;
+    int tag;
+    std::array<int, 3> uv;
+    bool texturiert = false;
+  };
+  std::vector<V3> punkte_;
+  std::vector<Flaeche> flaechen_;
+  std::vector<std::array<double, 2>> uvs_;
+  std::vector<std::array<int, 3>> schatten_;
+};
+
+constexpr Farbe Weiss{236, 238, 234}, Grau{40, 40, 42}, Rot{200, 40, 36}, Haube{110, 130, 150};
+constexpr Farbe Innen{168, 164, 150}, Dunkel{52, 52, 56}, Schwarz{12, 12, 14};
+
+// Fuselage stations: x, centre z, half width, half height.
+struct Spant {
+  double x, z, b, h;
+};
+constexpr Spant kSpanten[] = {{2.85, 0.25, 0.03, 0.03}, {2.5, 0.2, 0.22, 0.22},   {1.9, 0.12, 0.31, 0.36},
+                              {1.2, 0.1, 0.32, 0.42},   {0.5, 0.1, 0.30, 0.40},   {-0.3, 0.08, 0.24, 0.32},
+                              {-1.2, 0.1, 0.16, 0.20},  {-2.5, 0.15, 0.10, 0.12}, {-3.75, 0.2, 0.05, 0.06}};
+constexpr int kRing = 8;
+
+// Canopy stations: x, base z, top z, half width at the base.
+struct Haubenspant {
+  double x, basis, oben, b;
+};
+constexpr Haubenspant kHaube[] = {{2.15, -0.02, -0.16, 0.14},
+                                  {1.8, -0.1, -0.40, 0.26},
+                                  {1.4, -0.14, -0.47, 0.29},
+                                  {1.0, -0.14, -0.46, 0.28},
+                                  {0.62, -0.12, -0.34, 0.18}};
+
+// The canopy's five points per station: base left, upper left, top, upper
+// right, base right.
+std::vector<std::array<int, 5>> HaubenRinge(Modell& m) {
+  std::vector<std::array<int, 5>> r;
+  for (const auto& s : kHaube) {
+    const double mitte = (s.basis + s.oben) / 2 - 0.04;
+    r.push_back({m.P(s.x, -s.b, s.basis), m.P(s.x, -0.75 * s.b, mitte), m.P(s.x, 0, s.oben),
+                 m.P(s.x, 0.75 * s.b, mitte), m.P(s.x, s.b, s.basis)});
+  }
+  return r;
+}
+
+// One wing from the root to the tip on the side s (+1 right, -1 left).
+// Returns the tip station's four points.
+void Fluegel(Modell& m, double s, std::vector<int>& schattenRand) {
+  // Stations: y, leading edge x, trailing edge x, z of the chord, thickness.
+  struct Station {
+    double y, vorn, hinten, z, dicke;
+  } st[] = {{0.3, 0.25, -0.70, 0.0, 0.08}, {4.5, 0.15, -0.57, -0.16, 0.06}, {7.5, 0.02, -0.36, -0.30, 0.03}};
+  std::array<std::array<int, 4>, 3> p{};  // leading edge, top, trailing edge, bottom
+  for (int i = 0; i < 3; ++i) {
+    const auto& q = st[i];
+    const double dick = q.vorn - 0.3 * (q.vorn - q.hinten);
+    p[i] = {m.P(q.vorn, s * q.y, q.z), m.P(dick, s * q.y, q.z - q.dicke), m.P(q.hinten, s * q.y, q.z),
+            m.P(dick, s * q.y, q.z + q.dicke / 3)};
+  }
+  const V3 oben{0, 0, -1}, unten{0, 0, 1};
+  for (int i = 0; i < 2; ++i) {
+    const int tag = i == 1 ? 3 : 0;  // the outer panel
+    m.Viereck(p[i][0], p[i + 1][0], p[i + 1][1], p[i][1], oben, Weiss, 1, tag);
+    m.Viereck(p[i][1], p[i + 1][1], p[i + 1][2], p[i][2], oben, Weiss, 1, tag);
+    m.Viereck(p[i][0], p[i + 1][0], p[i + 1][3], p[i][3], unten, Weiss, 1, tag);
+    m.Viereck(p[i][3], p[i + 1][3], p[i + 1][2], p[i][2], unten, Weiss, 1, tag);
+  }
+  // The tip closed, with a red marking.
+  const V3 aussen{0, s, 0};
+  m.Dreieck(p[2][0], p[2][1], p[2][2], aussen, Rot, 1, 3);
+  m.Dreieck(p[2][0], p[2][2], p[2][3], aussen, Rot, 1, 3);
+  schattenRand = {p[0][0], p[2][0], p[2][2], p[0][2]};
+}
+
+// The cylinder of the main wheel around (0, 0, 0.69), radius 0.17, its
+// bottom the ground point (vertex 1).
+void Rad(Modell& m) {
+  const double r = 0.17, zm = 0.69, breite = 0.05;
+  std::array<int, 12> links{}, rechts{};
+  for (int k = 0; k < 12; ++k) {
+    const double a = k * 2 * M_PI / 12;
+    links[k] = m.P(r * std::sin(a), -breite, zm + r * std::cos(a));
+    rechts[k] = m.P(r * std::sin(a), breite, zm + r * std::cos(a));
+  }
+  const V3 achse{0, 0, zm};
+  const int mitteL = m.P(0, -breite, zm), mitteR = m.P(0, breite, zm);
+  for (int k = 0; k < 12; ++k) {
+    const int n = (k + 1) % 12;
+    m.ViereckVon(links[k], links[n], rechts[n], rechts[k], achse, Grau, 1, 2);
+    m.Dreieck(mitteL, links[k], links[n], {0, -1, 0}, Grau, 1, 2);
+    m.Dreieck(mitteR, rechts[k], rechts[n], {0, 1, 0}, Grau, 1, 2);
+  }
+}
+
+void WriteAussen(const Out& out) {
+  Modell m;
+  m.P(0, 0, 0);     // 0: reference point
+  m.P(0, 0, 0.86);  // 1: bottom of the main wheel
+
+  // Fuselage: rings of eight points, closed at the nose and the tail.
+  std::vector<std::array<int, kRing>> ringe;
+  for (const auto& s : kSpanten) {
+    std::array<int, kRing> r{};
+    for (int k = 0; k < kRing; ++k) {
+      const double a = k * 2 * M_PI / kRing;
+      r[k] = m.P(s.x, s.b * std::sin(a), s.z - s.h * std::cos(a));  // k = 0 on top
+    }
+    ringe.push_back(r);
+  }
+  for (std::size_t i = 0; i + 1 < ringe.size(); ++i) {
+    const V3 achse{(kSpanten[i].x + kSpanten[i + 1].x) / 2, 0, (kSpanten[i].z + kSpanten[i + 1].z) / 2};
+    for (int k = 0; k < kRing; ++k) {
+      const int n = (k + 1) % kRing;
+      m.ViereckVon(ringe[i][k], ringe[i][n], ringe[i + 1][n], ringe[i + 1][k], achse, Weiss);
+    }
+  }
+  const int nase = m.P(2.9, 0, 0.25), heck = m.P(-3.8, 0, 0.2);
+  for (int k = 0; k < kRing; ++k) {
+    const int n = (k + 1) % kRing;
+    m.DreieckVon(nase, ringe.front()[k], ringe.front()[n], {2.5, 0, 0.25}, Weiss);
+    m.DreieckVon(heck, ringe.back()[n], ringe.back()[k], {-3.5, 0, 0.2}, Weiss);
+  }
+
+  // Canopy: tinted glass over the cockpit.
+  const auto haube = HaubenRinge(m);
+  for (std::size_t i = 0; i + 1 < haube.size(); ++i)
+    for (int k = 0; k < 4; ++k)
+      m.ViereckVon(haube[i][k], haube[i][k + 1], haube[i + 1][k + 1], haube[i + 1][k], {1.4, 0, 0.1}, Haube,
+                   0.55);
+  for (std::size_t e : {std::size_t{0}, haube.size() - 1}) {
+    const V3 innen{e == 0 ? 1.0 : 2.0, 0, -0.2};
+    for (int k = 1; k < 4; ++k) m.DreieckVon(haube[e][0], haube[e][k], haube[e][k + 1], innen, Haube, 0.55);
+  }
+
+  // Wings.
+  std::vector<int> rechts, links;
+  Fluegel(m, 1, rechts);
+  Fluegel(m, -1, links);
+
+  // Fin and T-tail; the fin carries the registration texture on both sides.
+  const int f1 = m.P(-2.55, 0, 0.05), f2 = m.P(-3.75, 0, 0.16), f3 = m.P(-3.95, 0, -1.05),
+            f4 = m.P(-3.45, 0, -1.05);
+  // Texture pixels count from the picture's bottom row.  On the right side
+  // the nose is to the viewer's right, on the left side to his left.
+  m.TexturDreieck({f1, f2, f3}, {{{124, 8}, {4, 8}, {4, 124}}});
+  m.TexturDreieck({f1, f3, f4}, {{{124, 8}, {4, 124}, {64, 124}}});
+  m.TexturDreieck({f1, f4, f3}, {{{4, 8}, {64, 124}, {124, 124}}});
+  m.TexturDreieck({f1, f3, f2}, {{{4, 8}, {124, 124}, {124, 8}}});
+  const int h1 = m.P(-3.35, -1.3, -1.06), h2 = m.P(-3.35, 1.3, -1.06), h3 = m.P(-3.95, 1.3, -1.06),
+            h4 = m.P(-3.95, -1.3, -1.06), h5 = m.P(-3.3, 0, -1.08);
+  m.Viereck(h1, h2, h3, h4, {0, 0, -1}, Weiss);
+  m.Viereck(h1, h2, h3, h4, {0, 0, 1}, Weiss);
+  m.Dreieck(h1, h5, h2, {0, 0, -1}, Weiss);
+  m.Dreieck(h1, h5, h2, {0, 0, 1}, Weiss);
+  // Tail skid.
+  const int s1 = m.P(-3.55, 0, 0.25), s2 = m.P(-3.7, 0, 0.25), s3 = m.P(-3.62, 0, 0.33);
+  m.Dreieck(s1, s2, s3, {0, 1, 0}, Grau, 1, 0, 1);
+
+  Rad(m);
+
+  // The ground shadow seen from above: both wings, the fuselage, the tailplane.
+  for (const auto* w : {&rechts, &links}) {
+    m.Schatten((*w)[0], (*w)[1], (*w)[2]);
+    m.Schatten((*w)[0], (*w)[2], (*w)[3]);
+  }
+  m.Schatten(nase, ringe[3][2], ringe[3][6]);
+  m.Schatten(ringe[3][2], heck, ringe[3][6]);
+  m.Schatten(h1, h2, h3);
+  m.Schatten(h1, h3, h4);
+
+  out.WriteText("Daten/AC-Daten/Demo/DemoAussen.DDD",
+                m.Zeilen("Demo LS 4 exterior", 128, "DemoKennung.bmp", "DemoKennung.bmp"));
+}
+
+void WriteCockpit(const Out& out) {
+  Modell m;
+  m.P(0, 0, 0);
+  m.P(0, 0, 0.86);
+  const V3 pilot{1.15, 0, -0.1};  // the faces are seen from the seat
+
+  // Side walls and the sill, the panel hood, the floor and the seat back.
+  for (double s : {-1.0, 1.0}) {
+    const int a = m.P(2.05, s * 0.27, -0.05), b = m.P(0.55, s * 0.3, -0.1), c = m.P(0.55, s * 0.3, 0.42),
+              d = m.P(2.05, s * 0.25, 0.35);
+    m.ViereckVon(a, b, c, d, {pilot.x, s * 2, pilot.z}, Innen, 1, 0, 1);  // facing the seat
+    const int e = m.P(2.05, s * 0.31, -0.07), f = m.P(0.55, s * 0.33, -0.12);
+    m.ViereckVon(a, e, f, b, {pilot.x, 0, 1}, Dunkel, 1, 0, 1);
+  }
+  const int k1 = m.P(1.72, -0.27, -0.31), k2 = m.P(1.72, 0.27, -0.31), k3 = m.P(2.0, 0.22, -0.2),
+            k4 = m.P(2.0, -0.22, -0.2), k5 = m.P(1.8, 0, -0.36);
+  m.Viereck(k1, k2, k3, k4, {-1, 0, 1}, Dunkel);
+  m.Dreieck(k1, k5, k2, {-1, 0, -1}, Dunkel);
+  const int b1 = m.P(2.05, -0.25, 0.4), b2 = m.P(2.05, 0.25, 0.4), b3 = m.P(0.55, 0.28, 0.45),
+            b4 = m.P(0.55, -0.28, 0.45);
+  m.Viereck(b1, b2, b3, b4, {0, 0, -1}, Dunkel);
+  const int r1 = m.P(0.6, -0.28, 0.4), r2 = m.P(0.6, 0.28, 0.4), r3 = m.P(0.75, 0.22, -0.12),
+            r4 = m.P(0.75, -0.22, -0.12);
+  m.Viereck(r1, r2, r3, r4, {1, 0, 0}, Dunkel);
+
+  // The canopy frame as lines, the glass inside it.
+  const auto haube = HaubenRinge(m);
+  for (std::size_t i = 0; i + 1 < haube.size(); ++i) {
+    m.Linie(haube[i][0], haube[i + 1][0], Schwarz);
+    m.Linie(haube[i][4], haube[i + 1][4], Schwarz);
+  }
+  for (int k = 0; k < 4; ++k) m.Linie(haube[0][k], haube[0][k + 1], Schwarz);
+  for (std::size_t i = 0; i + 1 < haube.size(); ++i)
+    for (int k = 0; k < 4; ++k)
+      m.ViereckVon(haube[i][k], haube[i][k + 1], haube[i + 1][k + 1], haube[i + 1][k], {1.4, 0, 2}, Haube,
+                   0.18, 8, 1);
+
+  out.WriteText("Daten/AC-Daten/Demo/DemoCockpit.DDD", m.Zeilen("Demo LS 4 cockpit", 0, "", ""));
+}
+
+// The fin's registration: "D-1234" in black on white with a red band; the
+// corner pixel (0, 0) holds the key colour that the texture loader makes
+// transparent, and nothing else has that colour.
+void WriteKennung(const Out& out) {
+  static const char* glyphen[6][7] = {
+      {"1110.", "1..1.", "1..1.", "1..1.", "1..1.", "1..1.", "1110."},  // D
+      {".....", ".....", ".....", "1111.", ".....", ".....", "....."},  // -
+      {"..1..", ".11..", "..1..", "..1..", "..1..", "..1..", ".111."},  // 1
+      {".111.", "1...1", "....1", "...1.", "..1..", ".1...", "11111"},  // 2
+      {"1111.", "....1", "....1", ".111.", "....1", "....1", "1111."},  // 3
+      {"...1.", "..11.", ".1.1.", "1..1.", "11111", "...1.", "...1."},  // 4
+  };
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 128, 128, 24, SDL_PIXELFORMAT_RGB24);
+  if (!s) throw std::runtime_error(std::string("SDL surface: ") + SDL_GetError());
+  auto* p = static_cast<std::uint8_t*>(s->pixels);
+  auto setze = [&](int x, int y, Farbe f) {
+    std::uint8_t* q = p + y * s->pitch + 3 * x;
+    q[0] = static_cast<std::uint8_t>(f.r);
+    q[1] = static_cast<std::uint8_t>(f.g);
+    q[2] = static_cast<std::uint8_t>(f.b);
+  };
+  for (int y = 0; y < 128; ++y)
+    for (int x = 0; x < 128; ++x) setze(x, y, y > 14 && y < 26 ? Rot : Weiss);
+  for (int g = 0; g < 6; ++g)
+    for (int zy = 0; zy < 7; ++zy)
+      for (int zx = 0; zx < 5; ++zx)
+        if (glyphen[g][zy][zx] == '1')
+          for (int dy = 0; dy < 3; ++dy)
+            for (int dx = 0; dx < 3; ++dx) setze(10 + g * 18 + zx * 3 + dx, 50 + zy * 3 + dy, Schwarz);
+  setze(0, 0, {255, 0, 255});
+  const int rc = SDL_SaveBMP(s, out.Path("Daten/AC-Daten/Demo/DemoKennung.bmp").c_str());
+  SDL_FreeSurface(s);
+  if (rc != 0) throw std::runtime_error(std::string("cannot write DemoKennung.bmp: ") + SDL_GetError());
+}
+
+void WriteModelle(const Out& out) {
+  out.Folder("Daten/AC-Daten/Demo");
+  WriteAussen(out);
+  WriteCockpit(out);
+  WriteKennung(out);
+}
+
+Family reg(32, "glider models", WriteModelle);
+
+}  // namespace
+}  // namespace demo
