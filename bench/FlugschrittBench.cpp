@@ -1,0 +1,90 @@
+// One sub-step of the flight model on the demo landscape: attitude, forces,
+// speed to fly, the attitude sines and matrices, and the position update
+// with ground contact and the cockpit eye, in the frame loop's order.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "cockpit/Sollfahrttools.h"
+#include "core/StartInfo.h"
+#include "core/Startsituation.h"
+#include "core/Timing.h"
+#include "core/Variablen.h"
+#include "core/strings.h"
+#include "flight/AC.h"
+#include "flight/CockpitLayout.h"
+#include "flight/Fluglage.h"
+#include "flight/Flugphysik.h"
+#include "flight/Position.h"
+#include "flight/Ruhelage.h"
+#include "render/KachelIndex.h"
+#include "render/Transform.h"
+#include "traffic/Kumpel.h"
+#include "world/DDD.h"
+#include "world/Flugplaetze.h"
+#include "world/Gelaende.h"
+
+namespace {
+
+using namespace gw;
+
+// The start-up's loading steps that the flight model needs, on the demo
+// base folder, then a free flight 800 m above the start airfield.
+bool LadeDemo() {
+  static bool geladen = false;
+  if (geladen) return true;
+  const std::string exe = std::string(GW_DEMO_DIR) + "/EXE";
+  if (::chdir(exe.c_str()) != 0) return false;
+  ReadStartInfo();
+  SetLanguageTexts();
+  InitVariablen();
+  ReadHeightsHeader();
+  ReadLRTileIndex();
+  LoadHeights();
+  ReadKumpelinfo();
+  LadeACdata();
+  PreparePolars();
+  LadeCockpitLayout();
+  ReadAirportinfo();
+  StartArt = 8;
+  InitStartSituation();
+  LoadDDDFlugzeug(0);
+  FindFluegelspitzen();
+  geladen = true;
+  return true;
+}
+
+void Schritt() {
+  Fluglage();
+  Flugphysik();
+  ComputeSollfahrt();
+  UpdateWinkelSinCos();
+  BuildMatrizen();
+  Positionsberechnung();
+}
+
+void BM_Flugschritt(benchmark::State& state) {
+  if (!LadeDemo()) {
+    state.SkipWithError("demo folder not found (run the generate_demo_data test first)");
+    return;
+  }
+  FlugGestartet = 1;
+  FrameZaehler = 100;
+  Framerate = 50;
+  const float startZ = SegelflugzeugZ;
+  for (auto _ : state) {
+    Schritt();
+    // Keep flying: back up before the glider reaches the ground.
+    if (HoeheUeberGrund > -100 || Landezustand != 0) {
+      SegelflugzeugZ = startZ;
+      Landezustand = 0;
+      Gelandet = 0;
+      Abgehoben = 1;
+    }
+    benchmark::DoNotOptimize(SegelflugzeugZ);
+  }
+}
+BENCHMARK(BM_Flugschritt);
+
+}  // namespace
