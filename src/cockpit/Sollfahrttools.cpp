@@ -8,9 +8,9 @@
 #include "core/strings.h"
 #include "flight/AC.h"
 #include "flight/Bodenkontakt.h"
-#include "flight/Ruhepause.h"
 #include "flight/Flugphysik.h"
 #include "flight/Position.h"
+#include "flight/Ruhepause.h"
 #include "flight/Turbulenz.h"
 #include "sound/SoundU.h"
 

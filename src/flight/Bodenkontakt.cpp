@@ -21,9 +21,9 @@
 #include "sound/SoundU.h"
 #include "world/AktuellerFlugplatz.h"
 #include "world/DDD.h"
-#include "world/ModellTabellen.h"
 #include "world/Gelaende.h"
 #include "world/Landefelder.h"
+#include "world/ModellTabellen.h"
 
 namespace gw {
 

@@ -5,8 +5,8 @@
 #include "core/Variablen.h"
 #include "render/Transform.h"
 #include "world/DDD.h"
-#include "world/ModellTabellen.h"
 #include "world/Gelaende.h"
+#include "world/ModellTabellen.h"
 
 namespace gw {
 

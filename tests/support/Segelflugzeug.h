@@ -27,10 +27,10 @@
 #include "render/Transform.h"
 #include "world/AktuellerFlugplatz.h"
 #include "world/DDD.h"
-#include "world/ModellTabellen.h"
 #include "world/Flugplaetze.h"
 #include "world/Gelaende.h"
 #include "world/Landefelder.h"
+#include "world/ModellTabellen.h"
 
 namespace gwtest {
 
