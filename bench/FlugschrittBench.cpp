@@ -24,6 +24,7 @@
 #include "world/DDD.h"
 #include "world/Flugplaetze.h"
 #include "world/Gelaende.h"
+#include "world/ModellTabellen.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ bool LadeDemo() {
   ReadAirportinfo();
   StartArt = 8;
   InitStartSituation();
+  FlugzeugModelle[0].Dateiname = AussenModellDatei;
   LoadDDDFlugzeug(0);
   FindFluegelspitzen();
   geladen = true;

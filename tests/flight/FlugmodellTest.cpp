@@ -12,6 +12,7 @@
 #include "flight/Turbulenz.h"
 #include "platform/HPCounter.h"
 #include "support/Segelflugzeug.h"
+#include "traffic/Kumpel.h"
 
 namespace {
 
@@ -392,6 +393,41 @@ TEST(Datenfehler, ZeroDataKeepTheStateFinite) {
       }
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The start-up's ground start on the demo landscape with the demo glider's
+// exterior model: the glider stands on its wheel at the start airfield's
+// start point and rests on one wing tip.
+TEST(Demostart, TheDemoGliderRestsOnAWingTipAtTheStartAirfield) {
+  gwtest::LadeDemotyp();
+  ReadKumpelinfo();
+  PreparePolars();
+  ReadAirportinfo();
+  StartArt = 9;
+  InitStartSituation();
+  FlugzeugModelle[0].Dateiname = AussenModellDatei;
+  LoadDDDFlugzeug(0);
+  FindFluegelspitzen();
+  ASSERT_NE(FlugzeugModelle[0].FluegelspitzeRechts, FlugzeugModelle[0].FluegelspitzeLinks);
+  Fluglage();
+  Positionsberechnung();
+  EXPECT_FLOAT_EQ(SegelflugzeugZ, GetTerrainHeight(SegelflugzeugX, SegelflugzeugY) + Bodenabstand);
+  EXPECT_EQ(HoeheUeberGrund, 0);
+  Querlage = BerechneRuhelage();
+  UpdateWinkelSinCos();
+  BuildMatrizen();
+  EXPECT_GT(std::fabs(Querlage), 0.01f);
+  EXPECT_LT(std::fabs(Querlage), 0.5f);
+  const auto& m = FlugzeugModelle[0];
+  const auto& tip =
+      m.Punkte[static_cast<std::size_t>(Querlage > 0 ? m.FluegelspitzeRechts : m.FluegelspitzeLinks)];
+  float x, y, z;
+  KoerperZuWelt(tip.x, tip.y, tip.z, x, y, z);
+  EXPECT_NEAR(z, GetTerrainHeight(x, y), 0.15);
 }
 
 }  // namespace
