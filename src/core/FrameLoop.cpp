@@ -17,6 +17,7 @@
 #include "flight/Flugphysik.h"
 #include "flight/Motor.h"
 #include "flight/Position.h"
+#include "flight/Ruhepause.h"
 #include "flight/Turbulenz.h"
 #include "platform/Fenster.h"
 #include "platform/Fgw.h"
@@ -62,6 +63,9 @@ void Controls() {
 
 // One sub-step of the flight.
 void FlugSchritt() {
+  // The second in which the glider settles after its roll-out: frames go on,
+  // the world holds still.
+  if (Ruhepause()) return;
   GW_CALL(Fluglage);
   GW_CALL(EditorTasten);
   // On the ground before lift-off the dynamics wait for the take-off speed;

@@ -21,6 +21,7 @@
 #include "render/Display.h"
 #include "render/Kacheln.h"
 #include "sound/SoundU.h"
+#include "flight/Ruhepause.h"
 #include "tasks/Karte.h"
 #include "world/AktuellerFlugplatz.h"
 #include "world/Flugplaetze.h"
@@ -443,6 +444,36 @@ TEST_F(FrameLoopTest, AWinchLaunchFlagsTheWinchBusyInTheFrameOfTheStart) {
   DoFrame();
   EXPECT_EQ(Flugplaetze[1].WindeBelegt, 1);
   EXPECT_EQ(Flugplaetze[0].WindeBelegt, 0);
+}
+
+}  // namespace
+
+namespace {
+
+std::int64_t g_now_ns = 0;
+std::int64_t FakeCounter() { return g_now_ns; }
+
+TEST_F(FrameLoopTest, TheSecondOfRestHoldsTheWorldWhileTheFramesGoOn) {
+  SetCounterSource(FakeCounter);
+  g_now_ns = 0;
+  HPCounter1.Start();
+  FlugGestartet = 1;
+  Abgehoben = 1;
+  Gelandet = 1;
+  BeginneRuhepause();
+  g_now_ns = 500'000'000;  // half a second later
+  DoFrame();
+  EXPECT_EQ(Count("Fluglage"), 0);
+  EXPECT_EQ(Count("Positionsberechnung"), 0);
+  EXPECT_EQ(Count("UpdateThermiken"), 0);
+  EXPECT_EQ(Count("RenderScene"), 1);  // the picture goes on
+  EXPECT_EQ(Ausgerollt, 0);
+  g_now_ns = 1'100'000'000;
+  g_calls.clear();
+  DoFrame();
+  EXPECT_EQ(FlugEnde, 1);
+  EXPECT_EQ(Ausgerollt, 1);
+  SetCounterSource(nullptr);
 }
 
 }  // namespace
