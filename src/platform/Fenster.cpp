@@ -690,12 +690,14 @@ void WarpMouse(int window, int x, int y) {
 
 void PumpEvents() {
   if (!app.initialised) return;
+  KeyPumpBegins();
   SDL_Event e;
   while (SDL_PollEvent(&e)) HandleEvent(e);
 }
 
 void PumpKeyboard() {
   if (!app.initialised) return;
+  KeyPumpBegins();
   SDL_PumpEvents();
   SDL_Event e;
   while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_KEYDOWN, SDL_KEYUP) > 0) HandleEvent(e);

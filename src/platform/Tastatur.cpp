@@ -134,6 +134,10 @@ struct KeyState {
   std::array<int, 256> set1Count{};  // keys down per set-1 code
   int anyDown = 0;                   // keys (with or without a code) and extra mouse buttons
   std::array<bool, 8> mouseDown{};
+  // Keys pressed during the latest pump: a tap whose press and release come
+  // in one pump still reads as down until the next pump.
+  std::array<bool, 256> set1Tapped{};
+  bool anyTapped = false;
 };
 KeyState keys;
 
@@ -145,9 +149,14 @@ int Set1Code(int sdlScancode) {
 }
 
 int FgwKeyDown(int scanCode) {
-  if (scanCode == 0) return keys.anyDown > 0 ? 1 : 0;
+  if (scanCode == 0) return keys.anyDown > 0 || keys.anyTapped ? 1 : 0;
   if (scanCode < 0 || scanCode > 255) return 0;
-  return keys.set1Count[scanCode] > 0 ? 1 : 0;
+  return keys.set1Count[scanCode] > 0 || keys.set1Tapped[scanCode] ? 1 : 0;
+}
+
+void KeyPumpBegins() {
+  keys.set1Tapped.fill(false);
+  keys.anyTapped = false;
 }
 
 void KeyEvent(int sdlScancode, bool down) {
@@ -158,6 +167,10 @@ void KeyEvent(int sdlScancode, bool down) {
   keys.anyDown += step;
   int code = kSet1[sdlScancode];
   if (code) keys.set1Count[code] += step;
+  if (down) {
+    keys.anyTapped = true;
+    if (code) keys.set1Tapped[code] = true;
+  }
 }
 
 void MouseButtonKeyEvent(int button, bool down) {

@@ -22,5 +22,9 @@ void KeyEvent(int sdlScancode, bool down);
 void MouseButtonKeyEvent(int button, bool down);
 // Every key up (focus lost).
 void ReleaseAllKeys();
+// Called by the event pump before it takes the new events: a key pressed
+// and released within one pump reads as down until the next one, so a quick
+// tap is never lost between two frames.
+void KeyPumpBegins();
 
 }  // namespace gw

@@ -93,12 +93,14 @@ TEST(Tastatur, KeysSharingACodeAreDownWhileEitherIs) {
   KeyEvent(SDL_SCANCODE_RETURN, false);
   EXPECT_EQ(FgwKeyDown(28), 1) << "keypad Enter is still held";
   KeyEvent(SDL_SCANCODE_KP_ENTER, false);
+  gw::KeyPumpBegins();  // the next frame's events
   EXPECT_EQ(FgwKeyDown(28), 0);
 
   // A repeated down of the same key counts once.
   KeyEvent(SDL_SCANCODE_RCTRL, true);
   KeyEvent(SDL_SCANCODE_RCTRL, true);
   KeyEvent(SDL_SCANCODE_RCTRL, false);
+  gw::KeyPumpBegins();
   EXPECT_EQ(FgwKeyDown(29), 0);
 
   // Other codes are independent.
@@ -112,12 +114,33 @@ TEST(Tastatur, KeysSharingACodeAreDownWhileEitherIs) {
   EXPECT_EQ(FgwKeyDown(0), 0);
 }
 
+TEST(Tastatur, ATapWithinOnePumpReadsAsDownUntilTheNextPump) {
+  using gw::FgwKeyDown;
+  gw::KeyPumpBegins();
+  gw::KeyEvent(SDL_SCANCODE_ESCAPE, true);  // press and release come in one pump
+  gw::KeyEvent(SDL_SCANCODE_ESCAPE, false);
+  EXPECT_EQ(FgwKeyDown(1), 1);
+  EXPECT_EQ(FgwKeyDown(0), 1);
+  gw::KeyPumpBegins();
+  EXPECT_EQ(FgwKeyDown(1), 0);
+  EXPECT_EQ(FgwKeyDown(0), 0);
+  // A key held over several pumps stays down.
+  gw::KeyEvent(SDL_SCANCODE_N, true);
+  gw::KeyPumpBegins();
+  gw::KeyPumpBegins();
+  EXPECT_EQ(FgwKeyDown(49), 1);
+  gw::KeyEvent(SDL_SCANCODE_N, false);
+  gw::KeyPumpBegins();
+  EXPECT_EQ(FgwKeyDown(49), 0);
+}
+
 TEST(Tastatur, CodeZeroIsAnyKeyOrAnExtraMouseButton) {
   using gw::FgwKeyDown;
   EXPECT_EQ(FgwKeyDown(0), 0);
   gw::KeyEvent(SDL_SCANCODE_F13, true);  // no set-1 code, still a key
   EXPECT_EQ(FgwKeyDown(0), 1);
   gw::KeyEvent(SDL_SCANCODE_F13, false);
+  gw::KeyPumpBegins();
   EXPECT_EQ(FgwKeyDown(0), 0);
   gw::MouseButtonKeyEvent(2, true);  // the middle button
   EXPECT_EQ(FgwKeyDown(0), 1);
@@ -125,6 +148,7 @@ TEST(Tastatur, CodeZeroIsAnyKeyOrAnExtraMouseButton) {
   gw::MouseButtonKeyEvent(2, false);
   EXPECT_EQ(FgwKeyDown(0), 1);
   gw::KeyEvent(SDL_SCANCODE_A, false);
+  gw::KeyPumpBegins();
   EXPECT_EQ(FgwKeyDown(0), 0);
 }
 
