@@ -112,24 +112,24 @@ void SevenSegment(Raster& r, int digit, int left, int top, int boxW, int boxH) {
   }
 }
 
-std::vector<std::uint8_t> BuildFont(FT_Library lib, const FontSpec& spec) {
-  std::string path = std::string(kDejaVu) + spec.ttf;
+std::vector<std::uint8_t> BuildFont(FT_Library lib, const FontSpec& want) {
+  std::string path = std::string(kDejaVu) + want.ttf;
   FT_Face face = nullptr;
   if (FT_New_Face(lib, path.c_str(), 0, &face) != 0)
     throw std::runtime_error("cannot open the font " + path + " (package fonts-dejavu-core)");
-  FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(spec.pixelSize));
+  FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(want.pixelSize));
   int asc = static_cast<int>(face->size->metrics.ascender >> 6);
   int desc = static_cast<int>(-(face->size->metrics.descender >> 6));
-  int cellH = spec.fixedHeight > 0 ? spec.fixedHeight : asc + desc;
-  if (spec.fixedHeight > 0) {
+  int cellH = want.fixedHeight > 0 ? want.fixedHeight : asc + desc;
+  if (want.fixedHeight > 0) {
     // Share the fixed height out between ascent and descent as the face does.
     int total = std::max(asc + desc, 1);
-    asc = static_cast<int>(std::lround(static_cast<double>(spec.fixedHeight) * asc / total));
+    asc = static_cast<int>(std::lround(static_cast<double>(want.fixedHeight) * asc / total));
   }
   int baseline = asc;  // row of the baseline, from the top
 
-  int first = spec.full ? 0 : 32;
-  int count = spec.full ? 256 : 96;
+  int first = want.full ? 0 : 32;
+  int count = want.full ? 256 : 96;
   std::vector<Raster> glyphs(count);
   for (int i = 0; i < count; ++i) {
     int code = first + i;
@@ -140,8 +140,8 @@ std::vector<std::uint8_t> BuildFont(FT_Library lib, const FontSpec& spec) {
       r.w = 0;
       continue;
     }
-    if (spec.sevenSegment && code >= '0' && code <= '9') {
-      r.w = spec.fixedWidth;
+    if (want.sevenSegment && code >= '0' && code <= '9') {
+      r.w = want.fixedWidth;
       r.px.assign(static_cast<std::size_t>(r.w) * r.h, 0);
       int boxH = baseline - 1;
       SevenSegment(r, code - '0', 1, baseline - boxH, r.w - 2, boxH);
@@ -155,8 +155,8 @@ std::vector<std::uint8_t> BuildFont(FT_Library lib, const FontSpec& spec) {
     int advance = static_cast<int>((g->advance.x + 32) >> 6);
     int bw = static_cast<int>(g->bitmap.width), bh = static_cast<int>(g->bitmap.rows);
     int left = g->bitmap_left;
-    if (spec.fixedWidth > 0) {
-      r.w = spec.fixedWidth;
+    if (want.fixedWidth > 0) {
+      r.w = want.fixedWidth;
       left = (r.w - bw) / 2;  // centred in the fixed cell
     } else {
       if (left < 0) left = 0;
@@ -176,9 +176,9 @@ std::vector<std::uint8_t> BuildFont(FT_Library lib, const FontSpec& spec) {
   for (const Raster& r : glyphs) maxRowBytes = std::max(maxRowBytes, (r.w + 7) / 8);
   int cellBytes = maxRowBytes * cellH;
   std::vector<std::uint8_t> out;
-  out.push_back(static_cast<std::uint8_t>(spec.full ? (0x80 | maxRowBytes) : maxRowBytes));
+  out.push_back(static_cast<std::uint8_t>(want.full ? (0x80 | maxRowBytes) : maxRowBytes));
   out.push_back(static_cast<std::uint8_t>(cellH));
-  int perBlock = spec.full ? 64 : 96;
+  int perBlock = want.full ? 64 : 96;
   for (int blk = 0; blk < count / perBlock; ++blk) {
     int b0 = blk * perBlock;
     for (int i = 0; i < perBlock; ++i) out.push_back(static_cast<std::uint8_t>(glyphs[b0 + i].w));
@@ -202,8 +202,8 @@ void WriteFonts(const Out& out) {
   FT_Library lib = nullptr;
   if (FT_Init_FreeType(&lib) != 0) throw std::runtime_error("FreeType cannot be started");
   try {
-    for (const FontSpec& spec : kFonts)
-      out.Write(std::string("Daten/Allgemeines/Fonts/") + spec.file, BuildFont(lib, spec));
+    for (const FontSpec& want : kFonts)
+      out.Write(std::string("Daten/Allgemeines/Fonts/") + want.file, BuildFont(lib, want));
   } catch (...) {
     FT_Done_FreeType(lib);
     throw;
