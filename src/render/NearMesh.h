@@ -1,9 +1,39 @@
 // The near terrain mesh around the eye.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace gw {
+
+// One mesh point (the far mesh uses the same record).
+struct MeshPunkt {
+  float x = 0, y = 0;  // world position on an elevation-grid node, m
+  float z = 0;         // ground z at (x, y), m (down)
+  float dist = 0;      // a distance, m: read by the far mesh only
+};
+
+// One mesh cell, corners (i, j), (i+1, j), (i+1, j+1), (i, j+1).
+struct NearCell {
+  float dist = 0;               // horizontal distance of the cell's centre from the mesh centre node, m
+  std::int32_t gi = 0, gj = 0;  // the elevation-grid cell the mesh cell covers
+};
+
+// Points a side of the mesh tables: NearCellsX + 2 and NearCellsY + 2 fit.
+inline constexpr int kNearTabelle = 131;
+// A mesh table, indexed [i][j]: i along x (west to east), j along y (north
+// to south).
+template <typename T>
+using NearTabelle = std::array<std::array<T, kNearTabelle>, kNearTabelle>;
+
+extern NearTabelle<MeshPunkt> NearMesh;                // the mesh points
+extern NearTabelle<NearCell> NearCells;                // the mesh cells
+extern NearTabelle<std::array<float, 2>> LRTexCoords;  // (u, v) of each point in its low-res texture
+extern NearTabelle<std::array<float, 2>> HRTexCoords;  // (u, v) of each point in its high-res texture
+// The view-frame position (depth, right, down) of each point this frame,
+// written by the mesh transforms; the far pass uses it first.
+extern NearTabelle<std::array<float, 3>> ViewPoints;
+extern std::int32_t NearCentreX, NearCentreY;  // index of the centre node
 
 extern std::int32_t FarViewDistance;  // outer limit of the far terrain, m
 extern float FogRadius;               // radius for fog and the far mesh, m

@@ -12,6 +12,8 @@
 #include "platform/FgwZeichnen.h"
 #include "platform/Zufall.h"
 #include "render/Transform.h"
+#include "tasks/Karte.h"
+#include "world/Flugplaetze.h"
 
 namespace gw {
 
@@ -265,6 +267,30 @@ void FgDrawArrowMarker(std::int32_t x, std::int32_t y, std::int32_t r, std::int3
   FgwPolygonFill(p.data(), 3);
   Farbe(0, 0, 0);
   FgwPolygonOutline(p.data(), 3);
+}
+
+void FgDrawAirfieldMarkers() {
+  const double spanneX = static_cast<double>(KarteXRechts) - KarteXLinks;
+  const double spanneY = static_cast<double>(KarteYOben) - KarteYUnten;
+  if (spanneX == 0 || spanneY == 0) return;
+  // Positions this far off the buffer cannot touch it; they are left out
+  // before they are narrowed to kit coordinates.
+  constexpr std::int64_t kWeit = std::int64_t{1} << 30;
+  const std::int32_t n = std::clamp<std::int32_t>(AnzahlFlugplaetze, 0, MaxFlugplaetze);
+  for (std::int32_t i = 0; i < n; ++i) {
+    const Punkt3& p = Flugplaetze[i].Bezugspunkt;
+    const std::int64_t px =
+        Round((static_cast<double>(p.x) - KarteXLinks) / spanneX * KarteBreite) - KarteAusschnitt[0];
+    const std::int64_t py = KarteHoehe -
+                            Round((static_cast<double>(p.y) - KarteYUnten) / spanneY * KarteHoehe) -
+                            KarteAusschnitt[2];
+    if (px < -kWeit || px > kWeit || py < -kWeit || py > kWeit) continue;
+    FgwMove(static_cast<int>(px), static_cast<int>(py));
+    Farbe(0, 0, 0);
+    FgwCircleAt(7);
+    Farbe(5, 240, 255);
+    FgwCircleFilledAt(6);
+  }
 }
 
 }  // namespace gw

@@ -76,5 +76,13 @@ void FgDrawPlaneMarker(std::int32_t x, std::int32_t y, float heading);
 // A traffic arrow at (x, y), heading in radians (clockwise from up).
 void FgDrawArrowMarker(std::int32_t x, std::int32_t y, std::int32_t r, std::int32_t g, std::int32_t b,
                        float heading);
+// Every airfield of the airfield table on the moving map: at the map pixel
+// of its reference point (KarteXLinks .. KarteXRechts over KarteBreite
+// columns, KarteYOben .. KarteYUnten over KarteHoehe rows, rounded halves to
+// even) less the left and top edge of the section shown (KarteAusschnitt), a
+// black ring of radius 7 and a filled disc of radius 6 in the kit colour
+// (5, 240, 255), which the map screen shows with red and blue exchanged.  A
+// map without extent (equal edges, no map read) shows no airfield.
+void FgDrawAirfieldMarkers();
 
 }  // namespace gw

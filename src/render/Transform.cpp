@@ -1,5 +1,6 @@
 #include "render/Transform.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "controls/Blickwinkel.h"
@@ -7,6 +8,9 @@
 #include "core/Geometrie.h"
 #include "core/Variablen.h"
 #include "flight/AC.h"
+#include "render/FarTerrain.h"
+#include "render/NearMesh.h"
+#include "render/Wolken.h"
 
 namespace gw {
 
@@ -73,6 +77,52 @@ void CockpitPunkte(std::int32_t n, const float* src, float* dst) {
     if (t > 0) dz -= t * t * f;
     Transponiert(KopfMatrix, dx, dy, dz, q[0], q[1], q[2]);
   }
+}
+
+// A world offset d into the view frame of m: the depth always; right and
+// down only when the depth exceeds the limit, else they stay as they were.
+inline void ZuSichtAbTiefe(const Matrix3& m, float dx, float dy, float dz, float limit, float* q) {
+  q[0] = dx * m[0] + dy * m[3] + dz * m[6];
+  if (q[0] > limit) {
+    q[1] = dx * m[1] + dy * m[4] + dz * m[7];
+    q[2] = dx * m[2] + dy * m[5] + dz * m[8];
+  }
+}
+
+void WolkeZuSicht(const Matrix3& m, std::int32_t n, std::int32_t wolke, std::int32_t schicht, float* dst) {
+  if (wolke < 0 || wolke >= kMaxWolken || dst == nullptr) return;
+  const Wolke& w = Wolken[wolke];
+  const auto& puffs = schicht == 2 ? w.Puffs2 : w.Puffs1;
+  n = std::min(n, static_cast<std::int32_t>(kMaxPuffs));
+  for (std::int32_t i = 0; i < n; ++i) {
+    const std::array<float, 3>& p = puffs[i];
+    ZuSichtAbTiefe(m, p[0] - AugeX, p[1] - AugeY, p[2] - AugeZ, 10.0f, dst + 3 * i);
+  }
+}
+
+void NearMeshZuSicht(const Matrix3& m) {
+  // A mesh wider than the tables (a terrain detail above 14) is cut to them.
+  const std::int32_t ni = std::min(NearCellsX, kNearTabelle - 1);
+  const std::int32_t nj = std::min(NearCellsY, kNearTabelle - 1);
+  const float limit = NearMeshDepthLimit;
+  for (std::int32_t i = 0; i <= ni; ++i)
+    for (std::int32_t j = 0; j <= nj; ++j) {
+      const MeshPunkt& p = NearMesh[i][j];
+      ZuSichtAbTiefe(m, p.x - AugeX, p.y - AugeY, p.z - AugeZ, limit, ViewPoints[i][j].data());
+    }
+}
+
+void FarMeshZuSicht(const Matrix3& m) {
+  const std::int32_t n = std::min(FarMeshPoints, kFarPunkte - 1);
+  const float r = NearTerrainRadius;
+  const float nebel = FogRadius + 1000.0f;
+  for (std::int32_t i = 0; i <= n; ++i)
+    for (std::int32_t j = 0; j <= n; ++j) {
+      const MeshPunkt& p = FarMesh[i][j];
+      float dz = (p.z - AugeZ) - (p.dist - r) * AugeZ / 30000.0f;
+      if (p.dist < nebel) dz -= (p.dist - nebel) * 0.1f;
+      ZuSichtAbTiefe(m, p.x - AugeX, p.y - AugeY, dz, -1000.0f, ViewPoints[i][j].data());
+    }
 }
 
 Matrix3 Kastenmatrix(const std::array<float, 3>& winkel) {
@@ -290,6 +340,27 @@ void TransformCockpitPunkte(std::int32_t n, const float* src, float* dst) {
 }
 void TransformCockpitModell(std::int32_t n, const float* src, float* dst) {
   CockpitPunkte(n, src, dst);
+}
+
+void TransformWolkenPunkte(std::int32_t n, std::int32_t wolke, std::int32_t schicht, float* dst) {
+  WolkeZuSicht(KameraMatrix, n, wolke, schicht, dst);
+}
+void TransformWolkenPunkteCockpit(std::int32_t n, std::int32_t wolke, std::int32_t schicht, float* dst) {
+  WolkeZuSicht(CockpitSichtMatrix, n, wolke, schicht, dst);
+}
+
+void TransformNearMesh() {
+  NearMeshZuSicht(KameraMatrix);
+}
+void TransformNearMeshCockpit() {
+  NearMeshZuSicht(CockpitSichtMatrix);
+}
+
+void TransformFarMesh() {
+  FarMeshZuSicht(KameraMatrix);
+}
+void TransformFarMeshCockpit() {
+  FarMeshZuSicht(CockpitSichtMatrix);
 }
 
 }  // namespace gw

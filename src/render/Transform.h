@@ -134,4 +134,32 @@ void TransformCockpitPunkte(std::int32_t n, const float* src, float* dst);
 // The same, for the cockpit interior model.
 void TransformCockpitModell(std::int32_t n, const float* src, float* dst);
 
+// The puff centres of cloud slot `wolke` (layer 2: the upper puffs, any other
+// layer: the lower ones) into dst (n x 3: depth, right, down), through the
+// outside camera.  The depth is always written; right and down only for a
+// puff deeper than 10 m, else they keep what dst held.  A slot outside the
+// cloud table writes nothing; n is cut to the puffs a layer holds.
+void TransformWolkenPunkte(std::int32_t n, std::int32_t wolke, std::int32_t schicht, float* dst);
+// The same through the cockpit view.
+void TransformWolkenPunkteCockpit(std::int32_t n, std::int32_t wolke, std::int32_t schicht, float* dst);
+
+// The near mesh points (i = 0..NearCellsX, j = 0..NearCellsY, cut to the
+// tables) into ViewPoints[i][j] through the outside camera: the depth
+// always, right and down only when the depth exceeds NearMeshDepthLimit,
+// else they stay as they were.
+void TransformNearMesh();
+// The same through the cockpit view.
+void TransformNearMeshCockpit();
+// The far mesh points (i, j = 0..FarMeshPoints) into ViewPoints[i][j]
+// through the outside camera, bent down toward the horizon: with dist the
+// point's stored distance and R = NearTerrainRadius,
+//   dz = (z - AugeZ) - (dist - R) x AugeZ / 30000,
+// so above sea level points beyond R sink by (dist - R) x altitude / 30000
+// and points inside R rise; a point nearer than FogRadius + 1000 sinks a
+// further 0.1 m per metre inside that radius.  The depth always, right and
+// down only when the depth exceeds -1000 m, else they stay as they were.
+void TransformFarMesh();
+// The same through the cockpit view.
+void TransformFarMeshCockpit();
+
 }  // namespace gw

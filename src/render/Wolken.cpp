@@ -2,6 +2,10 @@
 
 namespace gw {
 
+std::array<Wolkenform, kWolkenformen> WolkenFormen{};
+std::array<Wolke, kMaxWolken> Wolken{};
+std::int32_t CloudTextureId = 0;
+
 void LoadCloudTexture() {}
 void ErzeugeWolkenformen() {}
 

@@ -10,6 +10,8 @@
 #include "platform/FgwZeichnen.h"
 #include "render/Primitive.h"
 #include "support/TestSupport.h"
+#include "tasks/Karte.h"
+#include "world/Flugplaetze.h"
 
 namespace {
 
@@ -274,6 +276,156 @@ TEST(FgwZeichnen, ArrowMarkerHasItsTip20PixelsAlongTheHeading) {
   gw::FgDrawArrowMarker(30, 30, 0, 0, 255, 1.5706806f);  // pointing right
   EXPECT_EQ(p.Pixel(50, 30), 0x000000);
   EXPECT_EQ(p.Pixel(40, 30), 0x0000FF);
+}
+
+// A map of 512 x 256 pixels over 4096 m x 2048 m (8 m a pixel, y = -2048 at
+// its top edge), showing the section from column 100 and row 120 on.
+void KarteEinrichten() {
+  gw::KarteXLinks = 0;
+  gw::KarteXRechts = 4096;
+  gw::KarteYOben = -2048;
+  gw::KarteYUnten = 0;
+  gw::KarteBreite = 512;
+  gw::KarteHoehe = 256;
+  gw::KarteAusschnitt = {100, 139, 120, 149};
+}
+// The world point shown at the section's pixel (sx, sy).
+float WeltX(double sx) {
+  return static_cast<float>(8 * (sx + 100));
+}
+float WeltY(double sy) {
+  return static_cast<float>(-8 * (256 - (sy + 120)));
+}
+
+constexpr int kGrau = 0x323232, kTuerkis = 0x05F0FF;
+
+// One airfield marker: a black ring of radius 7 around a disc of radius 6 in
+// (5, 240, 255), as the kit's circles draw them ('#' black, 'o' the disc).
+const char* const kFlugplatzMarke[] = {
+    ".....#####.....",  //
+    "...##ooooo##...",  //
+    "..#.ooooooo.#..",  //
+    ".#.ooooooooo.#.",  //
+    ".#ooooooooooo#.",  //
+    "#ooooooooooooo#",  //
+    "#ooooooooooooo#",  //
+    "#ooooooooooooo#",  //
+    "#ooooooooooooo#",  //
+    "#ooooooooooooo#",  //
+    ".#ooooooooooo#.",  //
+    ".#.ooooooooo.#.",  //
+    "..#.ooooooo.#..",  //
+    "...##ooooo##...",  //
+    ".....#####.....",  //
+};
+
+// The buffer holds the marker centred on (cx, cy) as far as it lies inside
+// the buffer and the clip rectangle (x0..x1, y0..y1), and grey everywhere else.
+void ExpectFlugplatzMarke(const Puffer& p, int cx, int cy, int x0 = 0, int x1 = 1 << 20, int y0 = 0,
+                          int y1 = 1 << 20) {
+  for (int y = 0; y < p.h; ++y)
+    for (int x = 0; x < p.w; ++x) {
+      const int mx = x - cx + 7, my = y - cy + 7;
+      const bool sichtbar = x >= x0 && x <= x1 && y >= y0 && y <= y1;
+      char want = '.';
+      if (sichtbar && mx >= 0 && mx < 15 && my >= 0 && my < 15) want = kFlugplatzMarke[my][mx];
+      const int c = p.Pixel(x, y);
+      const char got = c == 0 ? '#' : c == kTuerkis ? 'o' : c == kGrau ? '.' : '?';
+      EXPECT_EQ(got, want) << "pixel " << x << ", " << y;
+    }
+}
+
+TEST(FgwZeichnen, AirfieldMarkersSitOnTheMapPixelOfTheReferencePoint) {
+  struct Fall {
+    const char* name;
+    double sx, sy;  // the section pixel of the reference point (halves round to even)
+    int cx, cy;     // where the marker is centred
+  } faelle[] = {
+      {"in view", 20, 15, 20, 15},
+      {"half a column, to the even one below", 20.5, 15, 20, 15},
+      {"half a column, to the even one above", 21.5, 15, 22, 15},
+      {"half a row, to the even one", 20, 13.5, 20, 14},
+      {"on the top-left corner", 0, 0, 0, 0},
+      {"at the left edge", 2, 5, 2, 5},
+      {"at the bottom-right corner", 39, 29, 39, 29},
+      {"only the ring in view, left", -7, 15, -7, 15},
+      {"only the ring in view, right", 46, 15, 46, 15},
+      {"only the ring in view, bottom", 20, 36, 20, 36},
+      {"outside, left", -8, 15, -8, 15},
+      {"outside, above", 20, -8, 20, -8},
+      {"outside, right", 47, 15, 47, 15},
+      {"far outside", -3000, 9000, -3000, 9000},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Puffer p(40, 30);
+    gw::FgwSetColor(gw::FgwMapRGB(50, 50, 50));
+    gw::FgwRectFill(0, 39, 0, 29);
+    KarteEinrichten();
+    gw::AnzahlFlugplaetze = 1;
+    gw::Flugplaetze[0].Bezugspunkt = {WeltX(f.sx), WeltY(f.sy), -420.0f};
+    gw::FgDrawAirfieldMarkers();
+    ExpectFlugplatzMarke(p, f.cx, f.cy);
+  }
+}
+
+TEST(FgwZeichnen, AirfieldMarkersForEveryAirfieldOfTheTableInTheClipRectangle) {
+  Puffer p(40, 30);
+  gw::FgwSetColor(gw::FgwMapRGB(50, 50, 50));
+  gw::FgwRectFill(0, 39, 0, 29);
+  KarteEinrichten();
+  gw::Flugplaetze[0].Bezugspunkt = {WeltX(9), WeltY(10), 0.0f};
+  gw::Flugplaetze[1].Bezugspunkt = {WeltX(30), WeltY(18), 0.0f};
+  gw::Flugplaetze[2].Bezugspunkt = {1e12f, -1e12f, 0.0f};         // far off the map
+  gw::Flugplaetze[3].Bezugspunkt = {WeltX(20), WeltY(20), 0.0f};  // beyond the count
+  gw::AnzahlFlugplaetze = 3;
+  gw::FgDrawAirfieldMarkers();
+  EXPECT_EQ(p.Pixel(9, 10), kTuerkis);
+  EXPECT_EQ(p.Pixel(30, 18), kTuerkis);
+  EXPECT_EQ(p.Pixel(9 + 7, 10), 0);
+  EXPECT_EQ(p.Pixel(20, 20), kGrau);
+  const int zwei = p.Zaehle(kTuerkis);
+  EXPECT_GT(zwei, 2 * 100);
+
+  // Counts outside the table: none drawn below 0, cut to the table above it.
+  gw::AnzahlFlugplaetze = -4;
+  gw::FgDrawAirfieldMarkers();
+  EXPECT_EQ(p.Zaehle(kTuerkis), zwei);
+  gw::AnzahlFlugplaetze = 1000;
+  gw::FgDrawAirfieldMarkers();
+  EXPECT_EQ(p.Pixel(20, 20), kTuerkis);
+
+  // The markers keep inside the clip rectangle (here it cuts the ring's top row).
+  Puffer q(40, 30);
+  gw::FgwSetColor(gw::FgwMapRGB(50, 50, 50));
+  gw::FgwRectFill(0, 39, 0, 29);
+  gw::FgwSetClip(12, 27, 9, 19);
+  gw::AnzahlFlugplaetze = 1;
+  gw::Flugplaetze[0].Bezugspunkt = {WeltX(20), WeltY(15), 0.0f};
+  gw::FgDrawAirfieldMarkers();
+  ExpectFlugplatzMarke(q, 20, 15, 12, 27, 9, 19);
+}
+
+TEST(FgwZeichnen, AirfieldMarkersNeedAMapWithExtent) {
+  // Before a map is read its edges are all 0: no marker, wherever the
+  // airfields are (one at the map origin would otherwise land in view).
+  Puffer p(40, 30);
+  gw::KarteBreite = 40;
+  gw::KarteHoehe = 20;
+  gw::AnzahlFlugplaetze = 2;
+  gw::Flugplaetze[0].Bezugspunkt = {0.0f, 0.0f, 0.0f};
+  gw::Flugplaetze[1].Bezugspunkt = {500.0f, -300.0f, 0.0f};
+  gw::FgDrawAirfieldMarkers();
+  EXPECT_EQ(p.Zaehle(0), 40 * 30);
+  // Only one edge pair equal is no map either.
+  gw::KarteXRechts = 1000;
+  gw::FgDrawAirfieldMarkers();
+  EXPECT_EQ(p.Zaehle(0), 40 * 30);
+  // With both spans the airfield at the origin shows at the left edge, 20
+  // rows down (the bottom edge of a 20-row picture).
+  gw::KarteYOben = -1000;
+  gw::FgDrawAirfieldMarkers();
+  EXPECT_EQ(p.Pixel(0, 20), 0x05F0FF);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The transform math against an independent implementation (Eigen): the
 // rotation order of every matrix, the products, the point transforms through
-// each matrix and the view-frame hand-over to OpenGL.
+// each matrix, the mesh and cloud transforms and the view-frame hand-over to
+// OpenGL.
 #include <gtest/gtest.h>
 
 #include <eigen3/Eigen/Dense>
@@ -11,7 +12,10 @@
 #include "core/Geometrie.h"
 #include "core/Variablen.h"
 #include "flight/AC.h"
+#include "render/FarTerrain.h"
+#include "render/NearMesh.h"
 #include "render/Transform.h"
+#include "render/Wolken.h"
 
 namespace {
 
@@ -397,6 +401,300 @@ TEST(Geometrie, ViewAndNoseBearings) {
   gw::AugeY = -80 + 100;  // eye 100 m south of the glider, view point 100 m east of the glider
   Rebuild();
   EXPECT_NEAR(gw::BlickRichtung(), 90 - 45 * 57.3 / 57.29577951, 0.01);
+}
+
+// --- Mesh and cloud transforms ------------------------------------------------------
+
+// Marks a view-frame value that a transform must leave as it was.
+constexpr float kAlt = 12345.0f;
+
+void ViewPointsMarkieren() {
+  for (auto& zeile : gw::ViewPoints)
+    for (auto& v : zeile) v = {kAlt, kAlt, kAlt};
+}
+
+// The two forms of each mesh transform: the outside camera and the cockpit view.
+struct MeshForm {
+  const char* name;
+  void (*transform)();
+  const gw::Matrix3* matrix;
+};
+
+// A view-frame result against the reference: the depth always, right and down
+// only in front of the limit, else still the marks.
+void ExpectSichtpunkt(const float* got, const Vector3d& want, double limit, double tol) {
+  EXPECT_NEAR(got[0], want.x(), tol);
+  if (want.x() > limit) {
+    EXPECT_NEAR(got[1], want.y(), tol);
+    EXPECT_NEAR(got[2], want.z(), tol);
+  } else {
+    EXPECT_EQ(got[1], kAlt);
+    EXPECT_EQ(got[2], kAlt);
+  }
+}
+
+TEST(Transform, NearMeshThroughCameraAndCockpitView) {
+  Zustand{}.Setzen();
+  gw::NearMeshDepthLimit = -336.25357f;
+  gw::NearCellsX = 6;
+  gw::NearCellsY = 4;
+  // Points 0..6 x 0..4 around the eye, some of them far behind it; the row
+  // and column beyond (7, 5) hold points that must not be transformed.
+  for (int i = 0; i <= 7; ++i)
+    for (int j = 0; j <= 5; ++j)
+      gw::NearMesh[i][j] = {gw::AugeX + (i - 3) * 223.080215f, gw::AugeY + (j - 2) * 231.899023f,
+                            140.0f + 7.5f * i - 3.0f * j, 0.0f};
+  const Vector3d eye(gw::AugeX, gw::AugeY, gw::AugeZ);
+  const MeshForm formen[] = {{"camera", gw::TransformNearMesh, &gw::KameraMatrix},
+                             {"cockpit", gw::TransformNearMeshCockpit, &gw::CockpitSichtMatrix}};
+  for (const MeshForm& f : formen) {
+    SCOPED_TRACE(f.name);
+    ViewPointsMarkieren();
+    f.transform();
+    const Matrix3d m = ToEigen(*f.matrix);
+    int davor = 0, dahinter = 0;
+    for (int i = 0; i <= 6; ++i)
+      for (int j = 0; j <= 4; ++j) {
+        SCOPED_TRACE(testing::Message() << "point (" << i << ", " << j << ")");
+        const gw::MeshPunkt& p = gw::NearMesh[i][j];
+        const Vector3d want = m.transpose() * (Vector3d(p.x, p.y, p.z) - eye);
+        ASSERT_GT(std::fabs(want.x() - gw::NearMeshDepthLimit), 0.1);  // no case on the limit itself
+        ExpectSichtpunkt(gw::ViewPoints[i][j].data(), want, gw::NearMeshDepthLimit, 2e-3);
+        (want.x() > gw::NearMeshDepthLimit ? davor : dahinter)++;
+      }
+    EXPECT_GT(davor, 0);
+    EXPECT_GT(dahinter, 0);
+    for (int j = 0; j <= 5; ++j) EXPECT_EQ(gw::ViewPoints[7][j][0], kAlt) << j;
+    for (int i = 0; i <= 7; ++i) EXPECT_EQ(gw::ViewPoints[i][5][0], kAlt) << i;
+  }
+}
+
+TEST(Transform, NearMeshKeepsRightAndDownBehindTheDepthLimit) {
+  Rebuild();  // all angles 0, eye at the origin: depth = x, right = y, down = z
+  gw::NearMeshDepthLimit = -336.25357f;
+  gw::NearCellsX = 2;
+  gw::NearCellsY = 1;
+  struct Fall {
+    int i, j;
+    float x;
+    bool neu;  // right and down are computed
+  } faelle[] = {
+      {0, 0, -400.0f, false},      // far behind: its old values stay
+      {1, 0, -336.25357f, false},  // on the limit
+      {2, 0, -336.25f, true},      // just in front of it
+      {0, 1, 0.0f, true},         {1, 1, 2500.0f, true}, {2, 1, -5000.0f, false},
+  };
+  ViewPointsMarkieren();
+  for (const Fall& f : faelle) gw::NearMesh[f.i][f.j] = {f.x, 30.0f + f.i, 80.0f - f.j, 0.0f};
+  gw::TransformNearMesh();
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(testing::Message() << "x " << f.x);
+    const auto& v = gw::ViewPoints[f.i][f.j];
+    EXPECT_EQ(v[0], f.x);
+    EXPECT_EQ(v[1], f.neu ? 30.0f + f.i : kAlt);
+    EXPECT_EQ(v[2], f.neu ? 80.0f - f.j : kAlt);
+  }
+
+  // A terrain detail above 14 asks for more points than the tables hold: the
+  // transform stops at the tables' last row and column.
+  gw::NearCellsX = 139;
+  gw::NearCellsY = 133;
+  gw::NearMesh[gw::kNearTabelle - 1][gw::kNearTabelle - 1] = {10.0f, 2.0f, 3.0f, 0.0f};
+  gw::TransformNearMesh();
+  const auto& ecke = gw::ViewPoints[gw::kNearTabelle - 1][gw::kNearTabelle - 1];
+  EXPECT_EQ(ecke[0], 10.0f);
+  EXPECT_EQ(ecke[1], 2.0f);
+  EXPECT_EQ(ecke[2], 3.0f);
+}
+
+TEST(Transform, FarMeshBendsDownTowardTheHorizonWithTheEyeAltitude) {
+  Rebuild();  // all angles 0: depth = x - AugeX, right = y - AugeY, down = the bent dz
+  gw::FarMeshPoints = 40;
+  gw::NearTerrainRadius = 9000.0f;
+  gw::FogRadius = 5000.0f;  // points from 6000 m on are not pushed down by the fog term
+  struct Fall {
+    float augeZ, dist;
+    float down;  // ground at z = -200 (200 m above sea level)
+  } faelle[] = {
+      {-3000, 9000, 2800},   // at R: keeps its height
+      {-3000, 19000, 3800},  // R + 10 km at 3000 m: 1000 m lower
+      {-3000, 14000, 3300},  // half of that at R + 5 km
+      {-3000, 6000, 2500},   // inside R it rises (300 m), not yet pushed by the fog term
+      {-3000, 3000, 2500},   // rises 600 m, then 0.1 m per metre inside 6000 m: 300 m down
+      {-1000, 19000, 1133.3334f},
+      {0, 19000, -200},          // at sea level no bending
+      {0, 0, 400},               // only the fog term: 6000 x 0.1
+      {400, 19000, -733.3333f},  // an eye below sea level bends the other way
+  };
+  int k = 0;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(testing::Message() << "AugeZ " << f.augeZ << " dist " << f.dist);
+    gw::AugeZ = f.augeZ;
+    gw::FarMesh[k][3] = {5000.0f, 100.0f, -200.0f, f.dist};
+    ViewPointsMarkieren();
+    gw::TransformFarMesh();
+    EXPECT_NEAR(gw::ViewPoints[k][3][0], 5000.0f, 1e-3);
+    EXPECT_NEAR(gw::ViewPoints[k][3][1], 100.0f, 1e-3);
+    EXPECT_NEAR(gw::ViewPoints[k][3][2], f.down, 2e-3);
+    ++k;
+  }
+
+  // With the fog radius at its default (the near terrain radius) a point at
+  // R lies inside R + 1000 and is pushed down 100 m.
+  gw::AugeZ = -3000;
+  gw::FogRadius = gw::NearTerrainRadius;
+  gw::FarMesh[0][0] = {5000.0f, 100.0f, -200.0f, 9000.0f};
+  gw::TransformFarMesh();
+  EXPECT_NEAR(gw::ViewPoints[0][0][2], 2900.0f, 2e-3);
+
+  // Right and down only for points deeper than -1000 m; every point 0..40 a
+  // side is transformed, nothing beyond.
+  gw::AugeZ = 0;
+  struct Tiefe {
+    float x;
+    bool neu;
+  } tiefen[] = {{-5000, false}, {-1000, false}, {-999, true}, {0, true}, {19000, true}};
+  ViewPointsMarkieren();
+  for (int i = 0; i < 5; ++i) gw::FarMesh[i][40] = {tiefen[i].x, 7.0f, -200.0f, 20000.0f};
+  gw::FarMesh[40][40] = {123.0f, 4.0f, 0.0f, 20000.0f};
+  gw::TransformFarMesh();
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(testing::Message() << "depth " << tiefen[i].x);
+    EXPECT_EQ(gw::ViewPoints[i][40][0], tiefen[i].x);
+    EXPECT_EQ(gw::ViewPoints[i][40][1], tiefen[i].neu ? 7.0f : kAlt);
+  }
+  EXPECT_EQ(gw::ViewPoints[40][40][0], 123.0f);
+  EXPECT_EQ(gw::ViewPoints[40][40][1], 4.0f);
+  for (int i = 0; i <= 41; ++i) {
+    EXPECT_EQ(gw::ViewPoints[41][i][0], kAlt) << i;
+    EXPECT_EQ(gw::ViewPoints[i][41][0], kAlt) << i;
+  }
+}
+
+TEST(Transform, FarMeshThroughCameraAndCockpitView) {
+  Zustand{}.Setzen();
+  gw::AugeZ = -2400.0f;
+  gw::FarMeshPoints = 40;
+  gw::NearTerrainRadius = 10200.0f;
+  gw::FogRadius = 10200.0f;
+  // The kilometre grid around the eye, with the rounded horizontal
+  // distances and an undulating ground.
+  const float x0 = 1000.0f * std::trunc(gw::AugeX / 1000.0f) - 19000.0f;
+  const float y0 = 1000.0f * std::trunc(gw::AugeY / 1000.0f) - 19000.0f;
+  for (int i = 0; i <= 40; ++i)
+    for (int j = 0; j <= 40; ++j) {
+      const float x = x0 + 1000.0f * i, y = y0 + 1000.0f * j;
+      const float dist = static_cast<float>(std::nearbyint(std::hypot(x - gw::AugeX, y - gw::AugeY)));
+      gw::FarMesh[i][j] = {x, y, -300.0f - 150.0f * std::sin(0.3f * i) * std::cos(0.2f * j), dist};
+    }
+  const MeshForm formen[] = {{"camera", gw::TransformFarMesh, &gw::KameraMatrix},
+                             {"cockpit", gw::TransformFarMeshCockpit, &gw::CockpitSichtMatrix}};
+  for (const MeshForm& f : formen) {
+    SCOPED_TRACE(f.name);
+    ViewPointsMarkieren();
+    f.transform();
+    const Matrix3d m = ToEigen(*f.matrix);
+    int davor = 0, dahinter = 0;
+    for (int i = 0; i <= 40; ++i)
+      for (int j = 0; j <= 40; ++j) {
+        SCOPED_TRACE(testing::Message() << "point (" << i << ", " << j << ")");
+        const gw::MeshPunkt& p = gw::FarMesh[i][j];
+        const double r = gw::NearTerrainRadius, nebel = gw::FogRadius + 1000.0;
+        double dz = (double(p.z) - gw::AugeZ) - (double(p.dist) - r) * gw::AugeZ / 30000.0;
+        if (p.dist < nebel) dz -= (p.dist - nebel) * 0.1;
+        const Vector3d want = m.transpose() * Vector3d(p.x - double(gw::AugeX), p.y - double(gw::AugeY), dz);
+        ASSERT_GT(std::fabs(want.x() + 1000.0), 0.5);  // no case on the limit itself
+        ExpectSichtpunkt(gw::ViewPoints[i][j].data(), want, -1000.0, 1e-2);
+        (want.x() > -1000.0 ? davor : dahinter)++;
+      }
+    EXPECT_GT(davor, 0);
+    EXPECT_GT(dahinter, 0);
+  }
+}
+
+TEST(Transform, CloudPuffsOfEitherLayerThroughCameraAndCockpitView) {
+  Zustand{}.Setzen();
+  gw::AugeZ = -1500.0f;
+  const int slot = 7, n = 14;
+  gw::Wolke& w = gw::Wolken[slot];
+  for (int i = 0; i < gw::kMaxPuffs; ++i) {
+    // Lower puffs all around the eye (a few within 10 m of it), upper puffs
+    // in a ring higher up.
+    const float a = 0.45f * i;
+    const float r1 = i % 5 == 0 ? 4.0f + i * 0.3f : 150.0f + 90.0f * i;
+    w.Puffs1[i] = {gw::AugeX + r1 * std::cos(a), gw::AugeY + r1 * std::sin(a), -1800.0f - 5.0f * i};
+    w.Puffs2[i] = {gw::AugeX - 700.0f + 40.0f * i, gw::AugeY + 900.0f - 55.0f * i, -2100.0f + 3.0f * i};
+  }
+  const Vector3d eye(gw::AugeX, gw::AugeY, gw::AugeZ);
+  struct Form {
+    const char* name;
+    void (*transform)(std::int32_t, std::int32_t, std::int32_t, float*);
+    const gw::Matrix3* matrix;
+  } formen[] = {{"camera", gw::TransformWolkenPunkte, &gw::KameraMatrix},
+                {"cockpit", gw::TransformWolkenPunkteCockpit, &gw::CockpitSichtMatrix}};
+  struct Schicht {
+    int schicht;
+    bool oben;  // the upper puffs
+  } schichten[] = {{1, false}, {2, true}, {0, false}, {3, false}, {-2, false}};
+  for (const Form& f : formen)
+    for (const Schicht& s : schichten) {
+      SCOPED_TRACE(testing::Message() << f.name << " layer " << s.schicht);
+      float dst[3 * n];
+      std::fill(std::begin(dst), std::end(dst), kAlt);
+      f.transform(n, slot, s.schicht, dst);
+      const Matrix3d m = ToEigen(*f.matrix);
+      int nah = 0;
+      for (int i = 0; i < n; ++i) {
+        SCOPED_TRACE(testing::Message() << "puff " << i);
+        const auto& p = s.oben ? w.Puffs2[i] : w.Puffs1[i];
+        const Vector3d want = m.transpose() * (Vector3d(p[0], p[1], p[2]) - eye);
+        ASSERT_GT(std::fabs(want.x() - 10.0), 0.01);
+        ExpectSichtpunkt(dst + 3 * i, want, 10.0, 2e-3);
+        nah += want.x() <= 10.0;
+      }
+      if (!s.oben) {
+        EXPECT_GT(nah, 0);
+      }
+    }
+}
+
+TEST(Transform, CloudPuffsWithinTenMetresKeepTheirOldRightAndDown) {
+  Rebuild();  // all angles 0, eye at the origin
+  gw::Wolke& w = gw::Wolken[gw::kMaxWolken - 1];
+  const float xs[] = {-50.0f, 0.0f, 10.0f, 10.001f, 30.0f, 8000.0f};
+  const int n = static_cast<int>(std::size(xs));
+  for (int i = 0; i < n; ++i) w.Puffs1[i] = {xs[i], 5.0f + i, -20.0f - i};
+  float dst[3 * n];
+  std::fill(std::begin(dst), std::end(dst), kAlt);
+  gw::TransformWolkenPunkte(n, gw::kMaxWolken - 1, 1, dst);
+  for (int i = 0; i < n; ++i) {
+    SCOPED_TRACE(testing::Message() << "depth " << xs[i]);
+    EXPECT_EQ(dst[3 * i], xs[i]);
+    const bool neu = xs[i] > 10.0f;
+    EXPECT_EQ(dst[3 * i + 1], neu ? 5.0f + i : kAlt);
+    EXPECT_EQ(dst[3 * i + 2], neu ? -20.0f - i : kAlt);
+  }
+}
+
+TEST(Transform, CloudPuffsStayInsideTheCloudTable) {
+  Rebuild();
+  for (auto& p : gw::Wolken[0].Puffs1) p = {100.0f, 1.0f, 2.0f};
+  // A slot outside the table writes nothing.
+  float dst[3 * (gw::kMaxPuffs + 10)];
+  for (int slot : {-1, gw::kMaxWolken, 300}) {
+    SCOPED_TRACE(testing::Message() << "slot " << slot);
+    std::fill(std::begin(dst), std::end(dst), kAlt);
+    gw::TransformWolkenPunkte(5, slot, 1, dst);
+    gw::TransformWolkenPunkteCockpit(5, slot, 2, dst);
+    for (float v : dst) ASSERT_EQ(v, kAlt);
+  }
+  // A count beyond the puffs of a layer is cut to them.
+  std::fill(std::begin(dst), std::end(dst), kAlt);
+  gw::TransformWolkenPunkte(gw::kMaxPuffs + 10, 0, 1, dst);
+  for (int i = 0; i < gw::kMaxPuffs + 10; ++i) {
+    SCOPED_TRACE(testing::Message() << "puff " << i);
+    EXPECT_EQ(dst[3 * i], i < gw::kMaxPuffs ? 100.0f : kAlt);
+  }
 }
 
 }  // namespace
