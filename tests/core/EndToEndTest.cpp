@@ -1,7 +1,8 @@
-// The real program on the demo base folder under an X server: it starts up,
-// runs its frames and, asked by the window manager to close, shuts down in
-// order and starts the selection program (the demo's stand-in says so on its
-// output) and ends with exit code 0.
+// The real program on the demo base folder under an X server, used as a pilot
+// would: it starts up and runs its frames; the quit dialog (Esc, then N to go
+// on or Enter to end) or the window manager's close request end the flight;
+// it shuts down in order, starts the selection program (the demo's stand-in
+// says so on its output) and ends with exit code 0.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -124,63 +125,126 @@ int WaitFor(pid_t pid, int seconds) {
   return -1;
 }
 
-TEST(EndToEnd, DemoFlightStartsAndShutsDownCleanly) {
+// One run of the real program on a copy of the demo base folder, so that the
+// flight's files land there.
+class DemoRun {
+ public:
+  ~DemoRun() {
+    if (pid_ > 0 && WaitFor(pid_, 0) == -1) {
+      ::kill(pid_, SIGKILL);
+      WaitFor(pid_, 5);
+    }
+    if (d_) x_.CloseDisplay(d_);
+  }
+
+  // Starts the program and waits for its window; false (with `why`) when
+  // that fails.
+  bool Start(std::string* why) {
+    if (!x_.Load() || !(d_ = x_.OpenDisplay(nullptr))) {
+      *why = "cannot open the X display";
+      return false;
+    }
+    std::string base = gwtest::MakeTempFolder("e2e");
+    fs::copy(GW_DEMO_DIR, base, fs::copy_options::recursive);
+    log_ = base + "output.txt";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, (base + "EXE").c_str());
+    posix_spawn_file_actions_addopen(&actions, 1, log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    std::string program = std::string(GW_BINARY_DIR) + "/gleitwerk";
+    char* argv[] = {program.data(), nullptr};
+    int rc = posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) {
+      *why = "cannot start " + program;
+      return false;
+    }
+    for (int i = 0; i < 600 && !w_; ++i) {
+      w_ = x_.Find(d_, DefaultRootWindow(d_), "Gleitwerk", pid_);
+      if (!w_) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    if (!w_) *why = "no Gleitwerk window";
+    return w_ != 0;
+  }
+
+  // Still running after `ms` milliseconds.
+  bool RunsFor(int ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    return WaitFor(pid_, 0) == -1;
+  }
+
+  // A key pressed and released by the X test extension, into the window.
+  void Key(const std::string& key, int hold_ms) {
+    const std::string cmd = "xdotool windowfocus " + std::to_string(w_) + " keydown " + key + " sleep " +
+                            std::to_string(hold_ms / 1000.0) + " keyup " + key + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  }
+
+  void RequestClose() { x_.RequestClose(d_, w_); }
+
+  // Waits for the end (the shut-down pauses two seconds around freeing the
+  // fonts) and checks a clean exit that started the selection program.
+  void ExpectCleanShutDown() {
+    int status = WaitFor(pid_, 60);
+    ASSERT_NE(status, -1) << "did not shut down; output:\n" << Output();
+    pid_ = -1;
+    EXPECT_TRUE(WIFEXITED(status)) << Output();
+    EXPECT_EQ(WEXITSTATUS(status), 0) << Output();
+    for (int i = 0; i < 50 && Output().find("Kordamo") == std::string::npos; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_NE(Output().find("Kordamo: the flight selection is not part of the Gleitwerk demo."), std::string::npos)
+        << Output();
+  }
+
+  std::string Output() const { return gwtest::ReadFile(log_); }
+
+ private:
+  Xlib x_;
+  Display* d_ = nullptr;
+  Window w_ = 0;
+  pid_t pid_ = -1;
+  std::string log_;
+};
+
+bool HaveDisplay() {
   const char* display = std::getenv("DISPLAY");
-  if (!display || !*display) GTEST_SKIP() << "no X display";
-  Xlib x;
-  ASSERT_TRUE(x.Load());
-  Display* d = x.OpenDisplay(nullptr);
-  ASSERT_NE(d, nullptr);
+  return display && *display;
+}
 
-  // A copy of the demo base folder, so that the flight's files land there.
-  std::string base = gwtest::MakeTempFolder("e2e");
-  fs::copy(GW_DEMO_DIR, base, fs::copy_options::recursive);
-  std::string log = base + "output.txt";
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addchdir_np(&actions, (base + "EXE").c_str());
-  posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&actions, 1, 2);
-  std::string program = std::string(GW_BINARY_DIR) + "/gleitwerk";
-  char* argv[] = {program.data(), nullptr};
-  pid_t pid = -1;
-  ASSERT_EQ(posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ), 0);
-  posix_spawn_file_actions_destroy(&actions);
-
-  Window w = 0;
-  for (int i = 0; i < 600 && !w; ++i) {
-    w = x.Find(d, DefaultRootWindow(d), "Gleitwerk", pid);
-    if (!w) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  if (!w) {
-    ::kill(pid, SIGKILL);
-    WaitFor(pid, 5);
-    x.CloseDisplay(d);
-    FAIL() << "no Gleitwerk window; output:\n" << gwtest::ReadFile(log);
-  }
+TEST(EndToEnd, DemoFlightStartsAndShutsDownOnACloseRequest) {
+  if (!HaveDisplay()) GTEST_SKIP() << "no X display";
+  DemoRun run;
+  std::string why;
+  ASSERT_TRUE(run.Start(&why)) << why << "; output:\n" << run.Output();
   // Let the start-up end and the frames run.
-  std::this_thread::sleep_for(std::chrono::seconds(3));
-  ASSERT_EQ(WaitFor(pid, 0), -1) << "ended before it was asked to:\n" << gwtest::ReadFile(log);
+  ASSERT_TRUE(run.RunsFor(3000)) << "ended before it was asked to:\n" << run.Output();
+  run.RequestClose();
+  run.ExpectCleanShutDown();
+}
 
-  x.RequestClose(d, w);
-  // The shut-down pauses two seconds around freeing the fonts.
-  int status = WaitFor(pid, 60);
-  x.CloseDisplay(d);
-  if (status == -1) {
-    ::kill(pid, SIGKILL);
-    WaitFor(pid, 5);
-    FAIL() << "did not shut down; output:\n" << gwtest::ReadFile(log);
-  }
-  std::string output = gwtest::ReadFile(log);
-  EXPECT_TRUE(WIFEXITED(status)) << output;
-  EXPECT_EQ(WEXITSTATUS(status), 0) << output;
-  // The selection program was started again.
-  for (int i = 0; i < 50 && gwtest::ReadFile(log).find("Kordamo") == std::string::npos; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  EXPECT_NE(gwtest::ReadFile(log).find("Kordamo: the flight selection is not part of the Gleitwerk demo."),
-            std::string::npos)
-      << gwtest::ReadFile(log);
+TEST(EndToEnd, EscOpensTheQuitDialogNContinuesEnterEndsTheFlight) {
+  if (!HaveDisplay()) GTEST_SKIP() << "no X display";
+  if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xdotool";
+  DemoRun run;
+  std::string why;
+  ASSERT_TRUE(run.Start(&why)) << why << "; output:\n" << run.Output();
+  // Start-up, the warm-up turn and the start transition (two seconds) first.
+  ASSERT_TRUE(run.RunsFor(6000)) << "ended before a key was pressed:\n" << run.Output();
+  // Esc opens the dialog, which waits for its answer.
+  run.Key("Escape", 100);
+  ASSERT_TRUE(run.RunsFor(1000)) << "Esc ended the program:\n" << run.Output();
+  // N answers "go on": the flight continues.
+  run.Key("n", 100);
+  ASSERT_TRUE(run.RunsFor(1000)) << "N ended the program:\n" << run.Output();
+  // Enter outside the dialog does nothing (had N not closed the dialog, it would quit now).
+  run.Key("Return", 100);
+  ASSERT_TRUE(run.RunsFor(1500)) << "Enter without the dialog ended the program:\n" << run.Output();
+  // Esc, then Enter: the flight ends and the program shuts down.
+  run.Key("Escape", 100);
+  ASSERT_TRUE(run.RunsFor(1000)) << "Esc ended the program:\n" << run.Output();
+  run.Key("Return", 150);
+  run.ExpectCleanShutDown();
 }
 
 }  // namespace
