@@ -205,6 +205,52 @@ std::string TextDatei::Trim(std::string_view s) {
   return std::string(s.substr(a, b - a));
 }
 
+void PflichtLeser::Da() {
+  if (f_.SeekEof()) Ende();
+}
+
+void PflichtLeser::Ende() { throw TextDateiFehler(f_.Path(), f_.LineNumber(), IoReadPastEnd, zu_kurz_); }
+
+std::int32_t PflichtLeser::Int() {
+  Da();
+  return f_.ReadInt();
+}
+
+float PflichtLeser::Real() {
+  Da();
+  return f_.ReadReal();
+}
+
+std::int32_t PflichtLeser::IntLn() {
+  std::int32_t v = Int();
+  f_.SkipLine();
+  return v;
+}
+
+float PflichtLeser::RealLn() {
+  float v = Real();
+  f_.SkipLine();
+  return v;
+}
+
+std::string PflichtLeser::TextLn(std::size_t width) {
+  if (f_.Eof()) Ende();
+  return f_.ReadlnText(width);
+}
+
+void PflichtLeser::Position(float& lon, float& lat) {
+  lon = Real();
+  lat = Real();
+  f_.SkipLine();
+}
+
+void PflichtLeser::Skip(int zeilen) {
+  for (int i = 0; i < zeilen; ++i) {
+    if (f_.Eof()) Ende();
+    f_.SkipLine();
+  }
+}
+
 namespace {
 template <typename T>
 bool ParseInteger(std::string_view s, T& out) {

@@ -18,6 +18,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace gw {
@@ -110,6 +111,33 @@ class TextDatei {
   bool checked_ = false;
   int pending_ = IoOk;
   int pending_line_ = 0;  // the line in which the pending error arose
+};
+
+// Reading of a file in which every value must be there (the readers of the
+// airfields and of the models): the file is read checked, and the end of the
+// file before a value is an error too (IoReadPastEnd), reported with the
+// file, the line and the text given for a file that ends early.
+class PflichtLeser {
+ public:
+  PflichtLeser(TextDatei& f, std::string zu_kurz) : f_(f), zu_kurz_(std::move(zu_kurz)) {}
+  std::int32_t Int();
+  float Real();
+  std::int32_t IntLn();
+  float RealLn();
+  std::string TextLn(std::size_t width);
+  // Two reals on one line (longitude, latitude), then the rest of the line.
+  void Position(float& lon, float& lat);
+  void Zeilenende() { f_.SkipLine(); }
+  // Skips whole lines, each of which must be there.
+  void Skip(int zeilen = 1);
+  int Zeile() const { return f_.LineNumber(); }
+  const std::string& Datei() const { return f_.Path(); }
+
+ private:
+  void Da();
+  [[noreturn]] void Ende();
+  TextDatei& f_;
+  std::string zu_kurz_;
 };
 
 // Parsing of one number token ("." decimal point, optional sign and exponent).

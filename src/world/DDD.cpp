@@ -16,43 +16,7 @@ std::int32_t DiamantTyp = 0;
 
 namespace {
 
-// Every value of a model file must be there: a value that is not a number
-// throws (checked mode), so does the end of the file before the last list.
-class Leser {
- public:
-  explicit Leser(TextDatei& f) : f_(f) {}
-  std::int32_t Int() {
-    Da();
-    return f_.ReadInt();
-  }
-  float Real() {
-    Da();
-    return f_.ReadReal();
-  }
-  std::int32_t IntLn() {
-    std::int32_t v = Int();
-    Zeilenende();
-    return v;
-  }
-  std::string TextLn(std::size_t breite) {
-    if (f_.Eof()) Ende();
-    return f_.ReadlnText(breite);
-  }
-  void Zeilenende() { f_.SkipLine(); }
-  void Skip() {
-    if (f_.Eof()) Ende();
-    f_.SkipLine();
-  }
-
- private:
-  void Da() {
-    if (f_.SeekEof()) Ende();
-  }
-  [[noreturn]] void Ende() {
-    throw TextDateiFehler(f_.Path(), f_.LineNumber(), IoReadPastEnd, "the model file ends early");
-  }
-  TextDatei& f_;
-};
+using Leser = PflichtLeser;
 
 // Collects the refused indices of one list and reports them once.
 struct Verweigert {
@@ -227,7 +191,7 @@ bool LadeModell(const std::string& ordner, Modell& md, const std::string& quelle
     return false;
   }
   f.SetChecked(true);
-  Leser l(f);
+  Leser l(f, "the model file ends early");
   try {
     LeseModell(l, md, *pfad);
   } catch (const TextDateiFehler& e) {

@@ -18,58 +18,7 @@ namespace {
 
 constexpr double Rechts = 1.5706806;  // 90 / 57.3
 
-// Every read of the airfield file is checked: a value that is not a number
-// throws (TextDatei checked mode), and so does the end of the file before
-// the last airfield.
-class Leser {
- public:
-  explicit Leser(TextDatei& f) : f_(f) {}
-  std::int32_t Int() {
-    Da();
-    return f_.ReadInt();
-  }
-  float Real() {
-    Da();
-    return f_.ReadReal();
-  }
-  std::int32_t IntLn() {
-    std::int32_t v = Int();
-    f_.SkipLine();
-    return v;
-  }
-  float RealLn() {
-    float v = Real();
-    f_.SkipLine();
-    return v;
-  }
-  void Position(float& lon, float& lat) {
-    lon = Real();
-    lat = Real();
-    f_.SkipLine();
-  }
-  std::string TextLn(std::size_t breite) {
-    if (f_.Eof()) Ende();
-    return f_.ReadlnText(breite);
-  }
-  void Skip(int zeilen = 1) {
-    for (int i = 0; i < zeilen; ++i) {
-      if (f_.Eof()) Ende();
-      f_.SkipLine();
-    }
-  }
-  int Zeile() const { return f_.LineNumber(); }
-  const std::string& Datei() const { return f_.Path(); }
-
- private:
-  void Da() {
-    if (f_.SeekEof()) Ende();
-  }
-  [[noreturn]] void Ende() {
-    throw TextDateiFehler(f_.Path(), f_.LineNumber(), IoReadPastEnd,
-                          "the file ends before the last airfield");
-  }
-  TextDatei& f_;
-};
+using Leser = PflichtLeser;
 
 // Blanks (the space character) before and after the name go.
 std::string OhneLeerzeichen(const std::string& s) {
@@ -203,7 +152,7 @@ void ReadAirportinfo() {
   f.SetChecked(true);
   AnzahlFlugplaetze = 0;
   try {
-    Leser l(f);
+    Leser l(f, "the file ends before the last airfield");
     const std::int32_t n = Anzahl(l.IntLn(), AirportinfoDatei, true);
     for (int i = 0; i < n; ++i) {
       Flugplatz p;
