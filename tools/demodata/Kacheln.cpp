@@ -34,19 +34,6 @@ Farbe Mische(Farbe a, Farbe b, double t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
 
-double Glatt(double t) {
-  t = std::clamp(t, 0.0, 1.0);
-  return t * t * (3 - 2 * t);
-}
-
-double Rauschen(double x, double y, double raster, int saat) {
-  const double gx = x / raster, gy = y / raster;
-  const int i = static_cast<int>(std::floor(gx)), j = static_cast<int>(std::floor(gy));
-  const double u = Glatt(gx - i), v = Glatt(gy - j);
-  const double a = Hash(i, j, saat), b = Hash(i + 1, j, saat);
-  const double c = Hash(i, j + 1, saat), d = Hash(i + 1, j + 1, saat);
-  return (a + (b - a) * u) * (1 - v) + (c + (d - c) * u) * v - 0.5;
-}
 
 struct Dorf {
   double x, y, r;

@@ -7,21 +7,6 @@
 namespace demo::land {
 namespace {
 
-double Glatt(double t) {
-  t = std::clamp(t, 0.0, 1.0);
-  return t * t * (3 - 2 * t);
-}
-
-// Value noise in [-0.5, 0.5] on a lattice of `raster` metres.
-double Rauschen(double x, double y, double raster, int saat) {
-  const double gx = x / raster, gy = y / raster;
-  const int i = static_cast<int>(std::floor(gx)), j = static_cast<int>(std::floor(gy));
-  const double u = Glatt(gx - i), v = Glatt(gy - j);
-  const double a = Hash(i, j, saat), b = Hash(i + 1, j, saat);
-  const double c = Hash(i, j + 1, saat), d = Hash(i + 1, j + 1, saat);
-  return (a + (b - a) * u) * (1 - v) + (c + (d - c) * u) * v - 0.5;
-}
-
 double RueckenX(double y) {
   return 53000 + 1800 * std::sin(y / 17000 + 1.0);
 }
@@ -80,6 +65,20 @@ double NatuerlicheHoehe(double x, double y) {
 }
 
 }  // namespace
+
+double Glatt(double t) {
+  t = std::clamp(t, 0.0, 1.0);
+  return t * t * (3 - 2 * t);
+}
+
+double Rauschen(double x, double y, double raster, int saat) {
+  const double gx = x / raster, gy = y / raster;
+  const int i = static_cast<int>(std::floor(gx)), j = static_cast<int>(std::floor(gy));
+  const double u = Glatt(gx - i), v = Glatt(gy - j);
+  const double a = Hash(i, j, saat), b = Hash(i + 1, j, saat);
+  const double c = Hash(i, j + 1, saat), d = Hash(i + 1, j + 1, saat);
+  return (a + (b - a) * u) * (1 - v) + (c + (d - c) * u) * v - 0.5;
+}
 
 double Hash(int a, int b, int c) {
   std::uint32_t h = static_cast<std::uint32_t>(a) * 374761393u + static_cast<std::uint32_t>(b) * 668265263u +

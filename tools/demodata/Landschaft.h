@@ -67,5 +67,9 @@ double FlussX(double y);
 
 // Deterministic hash of integers to [0, 1).
 double Hash(int a, int b, int c = 0);
+// Smoothstep of t clamped to 0 .. 1.
+double Glatt(double t);
+// Value noise in [-0.5, 0.5] on a lattice of `raster` metres.
+double Rauschen(double x, double y, double raster, int saat);
 
 }  // namespace demo::land
