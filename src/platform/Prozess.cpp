@@ -58,7 +58,10 @@ pid_t Spawn(const std::string& program, const std::vector<std::string>& words, c
   posix_spawn_file_actions_t actions;
   if (posix_spawn_file_actions_init(&actions) != 0) return -1;
   pid_t pid = -1;
-  if (posix_spawn_file_actions_addchdir_np(&actions, workDir.c_str()) == 0) {
+  // No handle of ours goes to the new process: only standard input, output
+  // and error stay open in it.
+  if (posix_spawn_file_actions_addchdir_np(&actions, workDir.c_str()) == 0 &&
+      posix_spawn_file_actions_addclosefrom_np(&actions, 3) == 0) {
     std::vector<char*> argv;
     for (const auto& w : words) argv.push_back(const_cast<char*>(w.c_str()));
     argv.push_back(nullptr);

@@ -14,6 +14,8 @@ namespace gw {
 // PATH.  Priority 0 runs it at the lowest priority
 // (nice 19); every other value at normal priority.  Wait 1 returns once the
 // process has started, Wait 2 once it has ended, any other value at once.
+// The new process gets standard input, output and error and no other open
+// file of ours.
 // A program that cannot be started is reported in a message box
 // "Fehler beim Aufruf von " + CommandLine and the caller goes on.
 void StarteProgramm(const std::string& CommandLine, const std::string& WorkDir, std::int32_t Priority,

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -79,6 +80,22 @@ TEST_F(ProzessTest, IdlePriorityIsTheLowest) {
     int expected = c.nice == 19 ? 19 : own;
     EXPECT_EQ(gwtest::ReadFile(base_->Path("EXE/nice.txt")), std::to_string(expected) + "\n");
   }
+}
+
+TEST_F(ProzessTest, NoFileOfTheProgramIsHandedOn) {
+  // A file the program has open (its data files, the recorder's output) is
+  // none of the started program's business.
+  std::string own = base_->Path("EXE/open.txt");
+  gwtest::WriteFile(own, "x");
+  std::FILE* f = OpenFile(own, "rb");
+  ASSERT_NE(f, nullptr);
+  int fd = ::dup2(::fileno(f), 57);
+  ASSERT_EQ(fd, 57);
+  WriteScript(base_->Path("EXE/Fds.sh"), "readlink /proc/$$/fd/57 > fds.txt\necho end >> fds.txt\n");
+  StarteProgramm("Fds.sh", base_->root() + "EXE\\", 1, 2);
+  EXPECT_EQ(gwtest::ReadFile(base_->Path("EXE/fds.txt")), "end\n");
+  ::close(fd);
+  std::fclose(f);
 }
 
 TEST_F(ProzessTest, ProgramOnThePath) {
