@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string_view>
+#include <thread>
 
 #include "platform/Dateien.h"
 #include "platform/Fenster.h"
@@ -71,6 +72,12 @@ pid_t Spawn(const std::string& program, const std::vector<std::string>& words, c
   return pid;
 }
 
+void WaitForEnd(pid_t pid) {
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+}
+
 bool Start(const std::string& commandLine, const std::string& workDir, std::int32_t priority, std::int32_t wait) {
   std::vector<std::string> words = SplitCommandLine(commandLine);
   if (words.empty()) return false;
@@ -83,9 +90,11 @@ bool Start(const std::string& commandLine, const std::string& workDir, std::int3
   // Lowering the priority is open to every user; the higher classes are not.
   if (priority == 0) ::setpriority(PRIO_PROCESS, static_cast<id_t>(pid), 19);
   if (wait == 2) {
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    WaitForEnd(pid);
+  } else {
+    // Nobody waits for it here; its end is collected on the side, so that it
+    // does not linger as a dead child of ours.
+    std::thread(WaitForEnd, pid).detach();
   }
   return true;
 }

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -79,6 +80,41 @@ TEST_F(ProzessTest, IdlePriorityIsTheLowest) {
     StarteProgramm("Nice.sh", base_->root() + "EXE\\", c.priority, 2);
     int expected = c.nice == 19 ? 19 : own;
     EXPECT_EQ(gwtest::ReadFile(base_->Path("EXE/nice.txt")), std::to_string(expected) + "\n");
+  }
+}
+
+// The children of this process that have ended but were never waited for.
+int Zombies() {
+  int n = 0;
+  for (const auto& e : fs::directory_iterator("/proc")) {
+    std::ifstream stat(e.path() / "stat");
+    std::string line;
+    if (!std::getline(stat, line)) continue;
+    // pid (name) state ppid ...: the name may hold blanks, so read after the last ")".
+    std::size_t close = line.rfind(')');
+    if (close == std::string::npos) continue;
+    char state = 0;
+    long ppid = 0;
+    if (std::sscanf(line.c_str() + close + 1, " %c %ld", &state, &ppid) == 2 && ppid == ::getpid() &&
+        state == 'Z')
+      ++n;
+  }
+  return n;
+}
+
+TEST_F(ProzessTest, NoChildIsLeftUnwaitedFor) {
+  for (int wait : {0, 1}) {
+    SCOPED_TRACE(wait);
+    std::string marker = base_->Path("EXE/quick-" + std::to_string(wait));
+    WriteScript(base_->Path("EXE/Quick.sh"), "touch \"$1\"\n");
+    StarteProgramm("Quick.sh \"" + marker + "\"", base_->root() + "EXE\\", 1, wait);
+    ASSERT_TRUE(WaitForFile(marker, 5000));
+    int zombies = 1;
+    for (int i = 0; i < 200 && zombies > 0; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      zombies = Zombies();
+    }
+    EXPECT_EQ(zombies, 0);
   }
 }
 
