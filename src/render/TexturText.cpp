@@ -264,6 +264,10 @@ void FadeScreen() {
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
   gluOrtho2D(0, BildBreite - 1, 0, BildHoehe - 1);
+  // The last frame's depth buffer (the cockpit lies nearer than the quads)
+  // must not keep any part of the window from darkening.
+  const GLboolean depth_test = glIsEnabled(GL_DEPTH_TEST);
+  if (depth_test) glDisable(GL_DEPTH_TEST);
   for (int i = 0; i <= 19; ++i) {
     glColor4f(0, 0, 0, static_cast<float>(i) / 20.0f);
     // Clockwise, the program's front faces.
@@ -277,6 +281,7 @@ void FadeScreen() {
     Warte(80);
   }
   glDisable(GL_BLEND);
+  if (depth_test) glEnable(GL_DEPTH_TEST);
   SwapWindow(DC1);
 }
 

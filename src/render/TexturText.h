@@ -63,7 +63,7 @@ void GLTextInScene(std::int32_t Groesse, std::string_view Text, float x, float y
 
 // The loading picture opens from the middle outward (start-up).
 void ShowIntroPicture();
-// The window fades to black (shut-down).
+// The window fades to black (shut-down), whatever the depth buffer holds.
 void FadeScreen();
 
 }  // namespace gw

@@ -15,6 +15,7 @@
 #include "platform/Report.h"
 #include "render/Display.h"
 #include "render/NearMesh.h"
+#include "render/TexturText.h"
 
 namespace {
 
@@ -157,6 +158,29 @@ TEST_F(DisplayGL, VirtualBufferThroughOpenGLIgnoresTheDepthBuffer) {
   gw::ZeigeVirtualBufferGL();
   EXPECT_EQ(ReadBack(10, 10), (Px{250, 0, 0}));
   EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST)) << "the depth test is back on for the scene";
+}
+
+TEST_F(DisplayGL, FadeScreenDarkensBothBuffersWhateverTheDepthBufferHolds) {
+  // The last frame's depth buffer holds the cockpit close in front of the
+  // eye, nearer than the fading quads; the whole window still goes dark.
+  for (int buffer = 0; buffer < 2; ++buffer) {
+    glClearColor(1, 1, 1, 1);
+    glClearDepth(0.0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    gw::SwapWindow(gw::DC1);
+  }
+  glClearDepth(1.0);
+  glEnable(GL_DEPTH_TEST);
+  gw::FadeScreen();
+  for (int buffer = 0; buffer < 2; ++buffer) {
+    SCOPED_TRACE(buffer);
+    for (auto [x, y] : {std::pair{0, 0}, std::pair{320, 240}, std::pair{639, 479}}) {
+      Px p = ReadBack(x, y);
+      EXPECT_LT(p.r + p.g + p.b, 6) << x << ", " << y << ": " << p;
+    }
+    gw::SwapWindow(gw::DC1);
+  }
+  EXPECT_FALSE(glIsEnabled(GL_BLEND));
 }
 
 TEST_F(DisplayGL, VirtualBufferThroughTheKitShowsTrueColoursInBothBuffers) {
