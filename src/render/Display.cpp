@@ -127,6 +127,8 @@ void SetzeGLGrundzustand() {
   glDisable(GL_FOG);
   glDisable(GL_ALPHA_TEST);
   glDisable(GL_BLEND);
+  // The one blend function of the program, for every translucent drawing.
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void InitOpenGL() {

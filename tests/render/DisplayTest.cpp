@@ -15,6 +15,7 @@
 #include "platform/Report.h"
 #include "render/Display.h"
 #include "render/NearMesh.h"
+#include "render/Primitive.h"
 #include "render/TexturText.h"
 
 namespace {
@@ -123,6 +124,22 @@ TEST_F(DisplayGL, MakesTheWindowTheContextAndTheBuffers) {
   EXPECT_FLOAT_EQ(gw::NebelFarbe[0], 0.5f);
   EXPECT_FLOAT_EQ(gw::NebelFarbe[2], 0.7f);
   EXPECT_FLOAT_EQ(gw::NebelFarbe[3], 1.0f);
+}
+
+TEST_F(DisplayGL, TranslucentDrawingBlendsByAlphaFromTheSetUpOn) {
+  // Source alpha, one minus source alpha is the one blend function of the
+  // program, in force before any part of the scene has set it.
+  GLint v = 0;
+  glGetIntegerv(GL_BLEND_SRC, &v);
+  EXPECT_EQ(v, GL_SRC_ALPHA);
+  glGetIntegerv(GL_BLEND_DST, &v);
+  EXPECT_EQ(v, GL_ONE_MINUS_SRC_ALPHA);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  gw::FillRect2D(10, 60, 60, 10, 1, 1, 1, 0.4f);
+  Px p = ReadBack(30, 30);
+  EXPECT_NEAR(p.r, 102, 2) << p;
+  EXPECT_NEAR(p.g, 102, 2) << p;
 }
 
 TEST_F(DisplayGL, VirtualBufferThroughOpenGLNeedsRedAndBlueExchanged) {
