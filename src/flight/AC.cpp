@@ -73,6 +73,7 @@ void LeseDatei(TextDatei& f, const std::string& datei, std::array<std::string, 5
   const int N = AnzWoelbklappen;
   auto flaps = [&](auto&& je) {  // one value per flap of the file; settings above 6 are read past
     for (int k = 1; k <= n; ++k) {
+      if (k > N && f.SeekEof()) break;  // nothing left to read past
       const float v = f.ReadReal();
       if (k <= N) je(k, v);
     }

@@ -244,6 +244,21 @@ TEST(LadeACdata, MoreThanSixFlapsAreCutToTheTables) {
   EXPECT_EQ(gw::AussenModellDatei, "TestAussen.DDD");
 }
 
+TEST(LadeACdata, AHugeFlapCountInAShortFileStopsAtItsEnd) {
+  // Only numbers after the count, and the file ends early: the surplus
+  // columns are read past up to the end of the file, not two billion times.
+  ACDatei d(1);
+  d.zeilen[5] = "2000000000";
+  d.zeilen[6] = "75";
+  for (int l = 7; l <= 132; ++l) d.zeilen.erase(l);
+  EXPECT_TRUE(gwtest::EndsWithin(20, [&] {
+    gw::CaptureWarnings(true);
+    d.Lade();
+    return gw::AnzWoelbklappen == 6 && gw::VneKlappe[1] == 75.0f && gw::MaxLastvielfaches == 7.0f &&
+           gw::CapturedWarnings().find("line 5: 2000000000 flap settings") != std::string::npos;
+  }));
+}
+
 TEST(LadeACdata, NoFlapSettingOrNoFileStopsTheStart) {
   {
     ACDatei d(1);

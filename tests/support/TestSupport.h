@@ -1,6 +1,7 @@
 // Helpers shared by the test binaries: throw-away base folders and files.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,11 @@ std::string MakeTempFolder(std::string_view tag);
 // Writes `content` to `path`, creating the folders on the way.
 void WriteFile(const std::string& path, std::string_view content);
 std::string ReadFile(const std::string& path);
+
+// Runs `work` in a child process and reports whether it came back within
+// `seconds` with true.  A reader that loops on a count from its file is
+// stopped by the alarm instead of holding up the whole test run.
+bool EndsWithin(unsigned seconds, const std::function<bool()>& work);
 
 // A base folder for one test: <root>/EXE is made the current folder, so the
 // program finds its base folder as the parent, as it does in a real run.
