@@ -157,9 +157,15 @@ void LadeACdata() {
   }
   f.SetChecked(true);
   std::array<std::string, 5> namen;
+  AnzWoelbklappen = 0;
   try {
     LeseDatei(f, datei, namen);
   } catch (const TextDateiFehler& e) {
+    // An error before the flap count is as much a file without flap settings
+    // as a count of 0.
+    if (AnzWoelbklappen < 1)
+      throw StartupError(std::string(e.what()) +
+                         "; the aircraft data need 1 to 6 drag polars and lift curves");
     ReportWarning(std::string(e.what()) + "; the aircraft values after it stay 0");
   }
   f.Close();

@@ -260,15 +260,18 @@ TEST(LadeACdata, AHugeFlapCountInAShortFileStopsAtItsEnd) {
 }
 
 TEST(LadeACdata, NoFlapSettingOrNoFileStopsTheStart) {
-  {
+  // A count of 0, and a count that is no number at all.
+  const char* faelle[][2] = {{"0", "TestACdata.txt, line 5: 0 flap settings"},
+                             {"many", "TestACdata.txt, line 5: \"many\" is not a whole number"}};
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall[0]);
     ACDatei d(1);
-    d.zeilen[5] = "0";
+    d.zeilen[5] = fall[0];
     try {
       d.Lade();
       FAIL() << "no error";
     } catch (const gw::StartupError& e) {
-      EXPECT_NE(std::string(e.what()).find("TestACdata.txt, line 5: 0 flap settings"), std::string::npos)
-          << e.what();
+      EXPECT_NE(std::string(e.what()).find(fall[1]), std::string::npos) << e.what();
     }
   }
   gwtest::BaseFolder leer("noac");
