@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string_view>
+#include <system_error>
 #include <thread>
 
 #include "platform/Dateien.h"
@@ -93,8 +94,12 @@ bool Start(const std::string& commandLine, const std::string& workDir, std::int3
     WaitForEnd(pid);
   } else {
     // Nobody waits for it here; its end is collected on the side, so that it
-    // does not linger as a dead child of ours.
-    std::thread(WaitForEnd, pid).detach();
+    // does not linger as a dead child of ours.  The program has started
+    // either way, also when no thread can be had for that.
+    try {
+      std::thread(WaitForEnd, pid).detach();
+    } catch (const std::system_error&) {
+    }
   }
   return true;
 }
