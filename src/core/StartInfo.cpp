@@ -193,6 +193,9 @@ void ReadStartInfo() {
       AnzahlKonkurrenten = 0;
     }
     for (int i = 0; i < anzahl_zeilen; ++i) {
+      // Lines beyond the table are only skipped: once the file has ended (or
+      // an error stops its reading) there is nothing left to skip.
+      if (i >= MaxKonkurrenten && (f.Eof() || f.ErrorPending())) break;
       int zeile = f.LineNumber();
       std::string name = f.ReadText(15);
       name.resize(15, ' ');

@@ -203,6 +203,30 @@ TEST(StartInfo, MoreThanTwentyOneCompetitorsAreCutAndTheLinesStillSkipped) {
   EXPECT_NE(gw::CapturedWarnings().find("line 33"), std::string::npos);
 }
 
+TEST(StartInfo, AHugeCompetitorCountEndsWithTheFile) {
+  // Two billion competitor lines announced, none there: the fixed lines
+  // after line 33 become the first 21 competitors and the rest of the file
+  // is skipped.  The reading ends with the file, or at once with the first
+  // checked line when a real number among them left a read error pending.
+  for (const char* zeile70 : {"7", "7.0"}) {
+    SCOPED_TRACE(zeile70);
+    StartFile f;
+    f.lines[33] = "2000000000";
+    f.lines[70] = zeile70;
+    const bool fehler = std::string(zeile70) == "7.0";
+    EXPECT_TRUE(gwtest::EndsWithin(20, [&] {
+      gw::CaptureWarnings(true);
+      try {
+        f.Read();
+      } catch (const gw::StartupError&) {
+        return fehler;
+      }
+      return !fehler && gw::AnzahlKonkurrenten == 21 && gw::Farbtiefe == 16 &&
+             gw::CapturedWarnings().find("line 33") != std::string::npos;
+    }));
+  }
+}
+
 TEST(StartInfo, IndicesOutsideTheirTablesAreReportedAndReplacedByZero) {
   StartFile f;
   f.lines[19] = "150";
