@@ -199,40 +199,56 @@ void Sound() {
   GW_CALL(LoadLoopSounds);
 }
 
-void Herunterfahren() {
-  if (ForceFeedback == 1) GW_CALL(StopForceFeedback);
-  GW_CALL(StopDirectInput);
-  GW_CALL(SchreibeTrackDatei);
-  GW_CALL(SchreibeErgebnisDatei);
-  FreeSoundBuffers();
-  GW_CALL(AviStop);
-  if (Animationen == 1) {
-    GW_CALL(FadeScreen);
-  } else {
-    GW_CALL(FgwVBSelect, VBHaupt);
-    GW_CALL(FgwErase);
-    GW_CALL(ZeigeVirtualBuffer, VBHaupt);
+// One step of the shut-down.  A step that fails must not keep the others
+// from running (the files written, the display restored, the selection
+// program started), nor make the next idle call begin the shut-down again:
+// its exception is dropped here, and shown with DebugWert 99.
+template <typename F>
+void Schritt(F&& step) {
+  try {
+    step();
+  } catch (const std::exception& e) {
+    if (DebugWert == 99) MessageBoxInfo(e.what());
+  } catch (...) {
+    if (DebugWert == 99) MessageBoxInfo("unknown exception in the shut-down");
   }
-  GW_CALL(Sleep, 1000);
-  GW_CALL(FgfFreeFont, -1);
-  GW_CALL(Sleep, 1000);
+}
+#define SCHRITT(...) Schritt([&] { GW_CALL(__VA_ARGS__); })
+
+void Herunterfahren() {
+  if (ForceFeedback == 1) SCHRITT(StopForceFeedback);
+  SCHRITT(StopDirectInput);
+  SCHRITT(SchreibeTrackDatei);
+  SCHRITT(SchreibeErgebnisDatei);
+  Schritt([] { FreeSoundBuffers(); });
+  SCHRITT(AviStop);
+  if (Animationen == 1) {
+    SCHRITT(FadeScreen);
+  } else {
+    SCHRITT(FgwVBSelect, VBHaupt);
+    SCHRITT(FgwErase);
+    SCHRITT(ZeigeVirtualBuffer, VBHaupt);
+  }
+  SCHRITT(Sleep, 1000);
+  SCHRITT(FgfFreeFont, -1);
+  SCHRITT(Sleep, 1000);
   if (Animationen == 1) {
     std::string video = EndVideoKommando();
-    if (!video.empty()) GW_CALL(StarteProgramm, video, BasisPfad + "Daten\\Anim\\", 2, 2);
+    if (!video.empty()) SCHRITT(StarteProgramm, video, BasisPfad + "Daten\\Anim\\", 2, 2);
   }
-  GW_CALL(ReleaseCurrent);
-  GW_CALL(DeleteGLContext, RC1);
-  if (ZweitesFenster == 1) GW_CALL(DeleteGLContext, RC2);
-  GW_CALL(UnloadGLLibraries);
-  GW_CALL(FgwVBSelect, VBHaupt);
-  GW_CALL(FgwErase);
-  GW_CALL(ZeigeVirtualBuffer, VBHaupt);
-  GW_CALL(FgwVBFree, -1);
-  GW_CALL(FgwSetDisplayMode, 0, 0, 0, 0);
-  GW_CALL(StarteProgramm, "Kordamo.EXE", BasisPfad + "EXE\\", 0, 1);
-  if (ZweitesFenster == 1) GW_CALL(CloseWindow, DC2);
-  GW_CALL(CloseWindow, DC1);
-  GW_CALL(TerminateApplication);
+  SCHRITT(ReleaseCurrent);
+  SCHRITT(DeleteGLContext, RC1);
+  if (ZweitesFenster == 1) SCHRITT(DeleteGLContext, RC2);
+  SCHRITT(UnloadGLLibraries);
+  SCHRITT(FgwVBSelect, VBHaupt);
+  SCHRITT(FgwErase);
+  SCHRITT(ZeigeVirtualBuffer, VBHaupt);
+  SCHRITT(FgwVBFree, -1);
+  SCHRITT(FgwSetDisplayMode, 0, 0, 0, 0);
+  SCHRITT(StarteProgramm, "Kordamo.EXE", BasisPfad + "EXE\\", 0, 1);
+  if (ZweitesFenster == 1) SCHRITT(CloseWindow, DC2);
+  SCHRITT(CloseWindow, DC1);
+  SCHRITT(TerminateApplication);
 }
 
 }  // namespace

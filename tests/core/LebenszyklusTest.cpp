@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -411,6 +412,30 @@ TEST_F(LebenszyklusTest, TheAltimeterIsSetToTheStartAirfield) {
   FormCreate();
   EXPECT_NEAR(Hoehenmessereinstellung, 1020.0 - 0.1142 * 500.0, 1e-3);
   EXPECT_NEAR(HoehenmesserNullZ, -500.0, 0.01);  // the altimeter reads zero at the airfield
+}
+
+}  // namespace
+
+namespace {
+
+bool FailTheTrackFile(const char* name) {
+  g_calls.emplace_back(name);
+  if (std::string(name) == "SchreibeTrackDatei") throw std::runtime_error("disk full");
+  return false;
+}
+
+TEST_F(LebenszyklusTest, AFailingShutDownStepDoesNotStopTheOthersNorRepeat) {
+  SetCallObserver(FailTheTrackFile);
+  Beenden = 1;
+  bool done = false;
+  AppIdle(done);
+  EXPECT_TRUE(done);
+  // The result file is still written, the display restored and the
+  // selection program started.
+  EXPECT_EQ(Count("SchreibeErgebnisDatei"), 1);
+  EXPECT_EQ(Count("FgwSetDisplayMode"), 1);
+  EXPECT_EQ(Count("StarteProgramm"), 1);
+  EXPECT_EQ(Count("TerminateApplication"), 1);
 }
 
 }  // namespace
