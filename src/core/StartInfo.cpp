@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <tuple>
 
 #include "platform/Dateien.h"
 #include "platform/Report.h"
@@ -281,6 +282,15 @@ void ReadStartInfo() {
                          " was not found or cannot be read.\nThe selection program writes it before it starts the flight.");
     throw StartupError("The start-parameter file " + shown + " cannot be read: line " + std::to_string(e.line()) +
                        (e.code() == IoBadNumber ? " does not hold a valid number." : " could not be read."));
+  }
+
+  // The landscape and the glider type name folders below the base folder.
+  for (const auto& [name, zeile, was] :
+       {std::tuple{&LandschaftName, 5, "landscape"}, std::tuple{&FlugzeugTyp, 6, "glider type"}}) {
+    const std::string grund = UnsafeNameReason(*name);
+    if (!grund.empty())
+      throw StartupError("The start-parameter file " + shown + ", line " + std::to_string(zeile) + ": the " +
+                         was + " \"" + *name + "\" is refused: " + grund + ".");
   }
 
   // 3. After closing.

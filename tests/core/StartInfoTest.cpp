@@ -303,6 +303,26 @@ TEST(StartInfo, MissingFileOrBadLateLinesEndStartUpNamingFileAndLine) {
   }
 }
 
+TEST(StartInfo, LandscapeAndGliderNamesThatLeaveTheBaseFolderEndStartUp) {
+  struct Fall {
+    int zeile;
+    const char* name;
+  } faelle[] = {{5, "..\\..\\Elsewhere"}, {6, "/etc"}, {6, "C:\\Gleitwerk"}, {5, "Alpen\\..\\..\\x"}};
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    StartFile f;
+    f.lines[fall.zeile] = fall.name;
+    try {
+      f.Read();
+      ADD_FAILURE() << "no error";
+    } catch (const gw::StartupError& e) {
+      EXPECT_NE(std::string(e.what()).find("line " + std::to_string(fall.zeile)), std::string::npos)
+          << e.what();
+      EXPECT_NE(std::string(e.what()).find(fall.name), std::string::npos) << e.what();
+    }
+  }
+}
+
 TEST(StartInfo, AMalformedEarlyLineIsReportedAtTheFirstCheckedLine) {
   StartFile f;
   f.lines[12] = "viel";
