@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "platform/Dateien.h"
 
@@ -153,7 +154,18 @@ double TextDatei::ReadDouble() {
   return v;
 }
 
-float TextDatei::ReadReal() { return static_cast<float>(ReadDouble()); }
+float TextDatei::ReadReal() {
+  if (Blocked()) return 0;
+  std::string t = Token();
+  if (t.empty()) return 0;
+  double v = 0;
+  // A value beyond the single-precision range is as bad as no number.
+  if (!ParseDouble(t, v) || std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) {
+    Fail(IoBadNumber, "\"" + t + "\" is not a number of single precision");
+    return 0;
+  }
+  return static_cast<float>(v);
+}
 
 std::string TextDatei::ReadText(std::size_t width) {
   if (Blocked()) return {};

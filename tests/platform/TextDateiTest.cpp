@@ -71,7 +71,8 @@ TEST(TextDatei, MalformedNumbersGiveZeroAndLeaveTheErrorPendingUntilFetched) {
     const char* token;
     bool as_int;
   } cases[] = {{"12abc", true}, {"3.5", true}, {"99999999999", true}, {"1,5", false},
-               {"nan", false},  {"inf", false}, {"-", false},          {"1e", false}};
+               {"nan", false},  {"inf", false}, {"-", false},          {"1e", false},
+               {"1e39", false},  {"-4e38", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.token);
     auto f = FromText(std::string(c.token) + "\n5\n6\n");
