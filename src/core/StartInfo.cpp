@@ -302,7 +302,9 @@ void ReadStartInfo() {
     VideoLaufwerk = FolderOf(VideoDatei);
     std::int64_t frei = FreeDiskBytes(VideoLaufwerk);
     if (frei < 0) frei = 0;
-    VideoBudget = frei - VideoReserveMB * 1048576 + alt - 1048576;
+    // In wide arithmetic: an absurd reserve from the file must not overflow.
+    const __int128 budget = static_cast<__int128>(frei) - static_cast<__int128>(VideoReserveMB) * 1048576 + alt - 1048576;
+    VideoBudget = budget > INT64_MAX ? INT64_MAX : (budget < INT64_MIN ? INT64_MIN : static_cast<std::int64_t>(budget));
     ChangeFolder(BasisPfad);
   }
 

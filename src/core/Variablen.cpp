@@ -9,6 +9,7 @@
 #include "flight/AC.h"
 #include "platform/Fgw.h"
 #include "platform/HPCounter.h"
+#include "platform/Report.h"
 #include "platform/Zufall.h"
 #include "render/NearMesh.h"
 #include "traffic/Staub.h"
@@ -215,7 +216,14 @@ void InitVariablen() {
   Seitenverhaeltnis =
       BildHoehe != 0 ? static_cast<float>(BildBreite) / static_cast<float>(BildHoehe) : 4.0f / 3.0f;
 
-  // 7. Terrain sizes.
+  // 7. Terrain sizes.  The near mesh's tables hold 131 x 131 points: a detail
+  // level beyond what they hold (or below 0) is brought into 0 .. 14.
+  if (TerrainDetail < 0 || TerrainDetail > 14) {
+    ReportWarning("terrain detail " + std::to_string(TerrainDetail) +
+                  " is outside 0 .. 14, the range the near terrain holds; " + (TerrainDetail < 0 ? "0" : "14") +
+                  " is used");
+    TerrainDetail = TerrainDetail < 0 ? 0 : 14;
+  }
   NearTerrainRadius = 400.0f * static_cast<float>(TerrainDetail) + 9000.0f;
   FarMeshPoints = 40;
   FarMeshCells = 39;
@@ -237,7 +245,11 @@ void InitVariablen() {
   // 9. Day curve of convection: the two draws follow the seeding directly.
   // A negative weather level (only 0 is corrected by the start file) gets an
   // empty random range instead of a negative one; the draw still happens.
-  KonvektionsMax = static_cast<float>(1000 + 100 * WetterStufe + Random(std::max(0, 50 * WetterStufe)));
+  {
+    const std::int64_t stufe = WetterStufe;
+    const std::int64_t bereich = std::min<std::int64_t>(std::max<std::int64_t>(0, 50 * stufe), INT32_MAX);
+    KonvektionsMax = static_cast<float>(1000 + 100 * stufe + Random(static_cast<std::int32_t>(bereich)));
+  }
   KonvektionsZeit = static_cast<float>(58000 - Random(8000));
   {
     double t = static_cast<double>(StartZeit), T = KonvektionsZeit, H = KonvektionsMax;

@@ -116,6 +116,7 @@ TEST(StartInfo, CorrectionsAndDerivedValues) {
       {71, "5", [] { return gw::Haubeneffekt == 0; }, "canopy only with 1"},
       {74, "0", [] { return gw::Farbtiefe == 16; }, "colour depth 0 -> 16"},
       {77, "1", [] { return gw::ZweitesFenster == 0; }, "layout without the wish"},
+      {65, "9000000000000000000", [] { return gw::VideoBudget < 0; }, "an absurd disk reserve leaves no budget"},
   };
   for (const auto& c : cases) {
     pid_t pid = fork();  // each case from a zeroed state

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <functional>
 
 #include "cockpit/Meldungen.h"
@@ -159,6 +160,25 @@ TEST(InitVariablen, WindVector) {
   gw::InitVariablen();
   EXPECT_NEAR(gw::WindX, 4.0, 1e-4);
   EXPECT_NEAR(gw::WindY, 0.0, 1e-3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InitVariablen, TerrainDetailIsKeptToWhatTheNearMeshHolds) {
+  EXPECT_TRUE(InFreshState([] { gw::TerrainDetail = 14; },
+                           [] { return gw::NearCellsX == 129 && gw::NearPointsX <= 131 && gw::NearPointsY <= 131; }));
+  EXPECT_TRUE(InFreshState([] { gw::TerrainDetail = 2000000000; },
+                           [] { return gw::TerrainDetail == 14 && gw::NearPointsX <= 131 && gw::NearPointsY <= 131; }));
+  EXPECT_TRUE(InFreshState([] { gw::TerrainDetail = -40; },
+                           [] { return gw::TerrainDetail == 0 && gw::NearCellsX == 79; }));
+}
+
+TEST(InitVariablen, AnAbsurdWeatherLevelGivesAFiniteConvectionCurve) {
+  EXPECT_TRUE(InFreshState([] { gw::WetterStufe = 2000000000; },
+                           [] { return std::isfinite(gw::KonvektionsMax) && gw::KonvektionsMax > 1e11f &&
+                                       gw::Wolkenbasis >= 700.0f && gw::Wolkenbasis <= 3200.0f; }));
 }
 
 }  // namespace
