@@ -8,5 +8,6 @@ std::int32_t CloudTextureId = 0;
 
 void LoadCloudTexture() {}
 void ErzeugeWolkenformen() {}
+void ZeichneWolken() {}
 
 }  // namespace gw

@@ -47,5 +47,7 @@ extern std::int32_t CloudTextureId;  // texture of the puff sprite
 
 void LoadCloudTexture();
 void ErzeugeWolkenformen();
+// Draws the clouds of the visible list; once per near pass.
+void ZeichneWolken();
 
 }  // namespace gw

@@ -1,0 +1,7 @@
+#include "render/ThermikSaeulen.h"
+
+namespace gw {
+
+void ZeigeThermikSaeulen() {}
+
+}  // namespace gw
