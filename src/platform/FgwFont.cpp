@@ -4,8 +4,10 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <string>
 
 #include "platform/Dateien.h"
+#include "platform/Report.h"
 
 namespace gw {
 namespace {
@@ -38,8 +40,12 @@ int FgfLoadFont(const std::string& file) {
   } catch (const std::bad_alloc&) {
     return 0;
   }
-  if (!data || data->size() < 2) return 0;
+  if (!data) return 0;
   const std::vector<std::uint8_t>& d = *data;
+  if (d.size() < 2) {
+    ReportWarning("font \"" + file + "\" is too short; not loaded");
+    return 0;
+  }
   auto font = std::make_unique<FgfFont>();
   int f = d[0];
   font->cellHeight = d[1];
@@ -48,11 +54,20 @@ int FgfLoadFont(const std::string& file) {
   font->firstCode = full ? 0 : 32;
   font->cellBytes = (full ? (f & 127) : f) * font->cellHeight;
   int c = font->cellBytes;
+  if (c == 0) {  // no glyph could show a pixel
+    ReportWarning("font \"" + file + "\": the header claims cells of " + std::to_string(full ? f & 127 : f) +
+                  " bytes x " + std::to_string(font->cellHeight) + " rows; not loaded");
+    return 0;
+  }
   // Blocks: 256 glyphs in four runs of 64 codes, 96 glyphs in one run.
   int perBlock = full ? 64 : 96;
   int blocks = full ? 4 : 1;
   std::size_t need = 2 + static_cast<std::size_t>(blocks) * perBlock * (2 + static_cast<std::size_t>(c));
-  if (d.size() < need) return 0;
+  if (d.size() < need) {
+    ReportWarning("font \"" + file + "\" has " + std::to_string(d.size()) + " bytes, its header needs " +
+                  std::to_string(need) + "; not loaded");
+    return 0;
+  }
   font->cells.assign(static_cast<std::size_t>(font->glyphCount) * c, 0);
   std::size_t at = 2;
   for (int blk = 0; blk < blocks; ++blk) {

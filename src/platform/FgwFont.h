@@ -41,7 +41,8 @@ struct FgfFont {
 };
 
 // Loads a font: its handle 1..256, or 0 when the file cannot be opened, is
-// too short, or every handle is taken.
+// too short, has empty cells (0 bytes or 0 rows), or every handle is taken.
+// A damaged file is reported as a warning naming it.
 int FgfLoadFont(const std::string& file);
 // Frees a font; -1 frees every font.
 void FgfFreeFont(int handle);

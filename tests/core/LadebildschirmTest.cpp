@@ -194,9 +194,12 @@ TEST(Ladebildschirm, LoadJpgScaledRefusesPicturesLargerThanItsWorkArea) {
   gw::FgwVBSelect(gw::LadeBildVB);
   gw::FgwSetColor(gw::FgwMapRGB(1, 2, 3));
   gw::FgwRectFill(0, 639, 0, 479);
-  // A JPEG header (SOI, SOF0) announcing 4000 x 3000 pixels.
+  // A JPEG header (SOI, SOF0) announcing 4000 x 3000 pixels, and room for the
+  // coded data such a picture needs at the least.
   const std::string kopf =
-      std::string("\xFF\xD8\xFF\xC0\x00\x11\x08\x0B\xB8\x0F\xA0\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01", 21);
+      std::string("\xFF\xD8\xFF\xC0\x00\x11\x08\x0B\xB8\x0F\xA0\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01",
+                  21) +
+      std::string(20000, '\0');
   const std::string datei = gwtest::MakeTempFolder("jpg") + "gross.jpg";
   gwtest::WriteFile(datei, kopf);
   int w = 0, h = 0;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Fgw.h"
+#include "platform/Report.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -209,6 +210,110 @@ TEST_F(FgwBild, ResultCodes) {
   // Without a selected buffer nothing is loaded.
   gw::FgwVBSelect(0);
   EXPECT_EQ(gw::FgwLoadJPEG(dir_ + "plain.jpg", 0), gw::kFgwBildSpeicher);
+}
+
+// Little-endian fields of hand-made headers.
+void Put16(std::string& s, std::size_t at, int v) {
+  s[at] = static_cast<char>(v & 255);
+  s[at + 1] = static_cast<char>((v >> 8) & 255);
+}
+void Put32(std::string& s, std::size_t at, std::int64_t v) {
+  for (int i = 0; i < 4; ++i) s[at + i] = static_cast<char>((v >> (8 * i)) & 255);
+}
+
+// A 24-bit BMP header (40-byte info header) followed by `data` bytes of pixels.
+std::string Bmp(std::int64_t w, std::int64_t h, std::size_t data, std::uint32_t offset = 54) {
+  std::string s(54 + data, '\0');
+  s[0] = 'B';
+  s[1] = 'M';
+  Put32(s, 2, static_cast<std::int64_t>(s.size()));
+  Put32(s, 10, offset);
+  Put32(s, 14, 40);
+  Put32(s, 18, w);
+  Put32(s, 22, h);
+  Put16(s, 26, 1);
+  Put16(s, 28, 24);
+  return s;
+}
+
+// A version 5 PCX header with 8-bit planes followed by `data` bytes.
+std::string Pcx(int xmax, int ymax, int planes, int lineBytes, std::size_t data, int xmin = 0) {
+  std::string s(128 + data, '\0');
+  s[0] = 0x0A;
+  s[1] = 5;
+  s[2] = 1;
+  s[3] = 8;
+  Put16(s, 4, xmin);
+  Put16(s, 8, xmax);
+  Put16(s, 10, ymax);
+  s[65] = static_cast<char>(planes);
+  Put16(s, 66, lineBytes);
+  return s;
+}
+
+// The start of a baseline JPEG (start of image, frame header with components
+// sampled 1 x 1) followed by `data` bytes.
+std::string Jpeg(int w, int h, std::size_t data, int components = 3) {
+  std::string s("\xFF\xD8\xFF\xC0", 4);
+  int len = 8 + 3 * components;
+  for (int v : {len >> 8, len & 255, 8, h >> 8, h & 255, w >> 8, w & 255, components})
+    s += static_cast<char>(v);
+  for (int c = 0; c < components; ++c) s += std::string{static_cast<char>(c + 1), '\x11', '\0'};
+  return s + std::string(data, '\0');
+}
+
+TEST_F(FgwBild, HeadersPromisingMoreThanTheFileOrTheLimitAreRefusedBeforeDecoding) {
+  struct Case {
+    const char* file;
+    std::string content;
+    int (*reader)(const std::string&, int);
+    int code;
+  } cases[] = {
+      {"huge.bmp", Bmp(60000, 60000, 12), gw::FgwLoadBMP, gw::kFgwBildFalschesFormat},
+      {"zero.bmp", Bmp(0, 5, 64), gw::FgwLoadBMP, gw::kFgwBildFalschesFormat},
+      {"negative.bmp", Bmp(-4, 3, 64), gw::FgwLoadBMP, gw::kFgwBildFalschesFormat},
+      {"deep.bmp", Bmp(4, -70000, 64), gw::FgwLoadBMP, gw::kFgwBildFalschesFormat},
+      {"short.bmp", Bmp(4, 4, 47), gw::FgwLoadBMP, gw::kFgwBildFalschesFormat},  // 4 rows need 48
+      {"offset.bmp", Bmp(1, 1, 64, 1000), gw::FgwLoadBMP, gw::kFgwBildFalschesFormat},
+      {"wide.bmp", Bmp(20000, 1, 60000), gw::FgwLoadBMP, gw::kFgwBildSpeicher},
+      {"huge.pcx", Pcx(65535, 65535, 3, 2, 64), gw::FgwLoadPCX, gw::kFgwBildFalschesFormat},
+      {"inverted.pcx", Pcx(3, 3, 3, 4, 64, 9), gw::FgwLoadPCX, gw::kFgwBildFalschesFormat},
+      {"linebytes.pcx", Pcx(9, 9, 3, 65000, 64), gw::FgwLoadPCX, gw::kFgwBildFalschesFormat},
+      {"narrowline.pcx", Pcx(9, 9, 3, 4, 64), gw::FgwLoadPCX, gw::kFgwBildFalschesFormat},
+      {"big.pcx", Pcx(15999, 15999, 3, 16000, 1000), gw::FgwLoadPCX, gw::kFgwBildFalschesFormat},
+      {"wide.pcx", Pcx(19999, 0, 1, 20000, 700), gw::FgwLoadPCX, gw::kFgwBildSpeicher},
+      {"zero.jpg", Jpeg(0, 5, 64), gw::FgwLoadJPEG, gw::kFgwBildFalschesFormat},
+      {"huge.jpg", Jpeg(60000, 60000, 40), gw::FgwLoadJPEG, gw::kFgwBildFalschesFormat},
+      {"nocomponents.jpg", Jpeg(16, 16, 64, 0), gw::FgwLoadJPEG, gw::kFgwBildFalschesFormat},
+      {"wide.jpg", Jpeg(20000, 8, 1000), gw::FgwLoadJPEG, gw::kFgwBildSpeicher},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    gwtest::WriteFile(dir_ + c.file, c.content);
+    int vb = MarkedBuffer(8, 4);
+    gw::CaptureWarnings(true);
+    EXPECT_EQ(c.reader(dir_ + c.file, 0), c.code);
+    EXPECT_NE(gw::CapturedWarnings().find(dir_ + c.file), std::string::npos) << gw::CapturedWarnings();
+    gw::CaptureWarnings(false);
+    EXPECT_EQ(Pixel(0, 0).r, 1) << "the buffer is left as it was";
+    gw::FgwVBFree(vb);
+  }
+
+  // The header readers load into no buffer: the same limits, and no size for a refused header.
+  gw::FgwPcxHeader header;
+  EXPECT_EQ(gw::FgwReadPcxHeader(dir_ + "huge.pcx", header), gw::kFgwBildFalschesFormat);
+  EXPECT_EQ(gw::FgwReadPcxHeader(dir_ + "big.pcx", header), gw::kFgwBildFalschesFormat);
+  EXPECT_EQ(gw::FgwReadPcxHeader(dir_ + "wide.pcx", header), gw::kFgwBildSpeicher);
+  int w = -1, h = -1;
+  EXPECT_EQ(gw::FgwJpegSize(dir_ + "zero.jpg", w, h), gw::kFgwBildFalschesFormat);
+  EXPECT_EQ(gw::FgwJpegSize(dir_ + "huge.jpg", w, h), gw::kFgwBildFalschesFormat);
+  EXPECT_EQ(gw::FgwJpegSize(dir_ + "wide.jpg", w, h), gw::kFgwBildSpeicher);
+  EXPECT_EQ(w, 0);
+  EXPECT_EQ(h, 0);
+
+  // A buffer wider than the limit takes a picture of its own width.
+  gw::FgwVBSelect(gw::FgwVBAlloc(20000, 1));
+  EXPECT_EQ(gw::FgwLoadBMP(dir_ + "wide.bmp", 0), gw::kFgwBildOk);
 }
 
 TEST_F(FgwBild, PcxHeaderGivesThePictureSize) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/FgwFont.h"
+#include "platform/Report.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -140,6 +141,28 @@ TEST(FgwFont, RefusedFilesAndHandleTable) {
   gw::FgfFreeFont(-1);
   for (int hnd : {1, 7, 256}) EXPECT_EQ(gw::FgfFontData(hnd), nullptr);
   EXPECT_EQ(gw::FgfLoadFont(ok), 1);
+}
+
+TEST(FgwFont, DamagedHeadersAreRefusedWithAMessageNamingTheFile) {
+  std::string dir = gwtest::MakeTempFolder("fonts");
+  Bytes full = FontFile(false, 1, 3, {});
+  struct Case {
+    const char* file;
+    Bytes content;
+  } cases[] = {
+      {"norows.fgf", FontFile(false, 1, 0, {})},
+      {"nobytes.fgf", FontFile(false, 0, 5, {})},
+      {"nobytes256.fgf", FontFile(true, 0, 5, {})},
+      {"cut.fgf", Bytes(full.begin(), full.end() - 1)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    std::string path = Write(dir, c.file, c.content);
+    gw::CaptureWarnings(true);
+    EXPECT_EQ(gw::FgfLoadFont(path), 0);
+    EXPECT_NE(gw::CapturedWarnings().find(path), std::string::npos) << gw::CapturedWarnings();
+    gw::CaptureWarnings(false);
+  }
 }
 
 TEST(FgwFont, AGlyphTallerThanItsCellIsCutToTheCell) {

@@ -2,13 +2,17 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "core/StartInfo.h"
 #include "core/Variablen.h"
 #include "platform/Fenster.h"
 #include "platform/Fgw.h"
+#include "platform/Report.h"
 #include "render/Bilder.h"
 #include "render/Display.h"
 
@@ -74,6 +78,37 @@ TEST(Bilder, LoadersRecordTheResultAndSelectVBHauptAgain) {
   EXPECT_EQ(gw::FgwVBSelected(), gw::VBHaupt);
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 8; ++x) ASSERT_EQ(gw::FgwGetPixel(x, y), 0);
+}
+
+TEST(Bilder, EveryPictureOfTheDemoFolderLoadsWithoutAWarning) {
+  gw::VBHaupt = gw::FgwVBAlloc(8, 8);
+  int vb = gw::FgwVBAlloc(64, 64);
+  int count = 0;
+  gw::CaptureWarnings(true);
+  for (const auto& e : std::filesystem::recursive_directory_iterator(GW_DEMO_DIR)) {
+    std::string ext = e.path().extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string file = e.path().string();
+    SCOPED_TRACE(file);
+    int w = 0, h = 0;
+    gw::FgwPcxHeader header;
+    if (ext == ".bmp") {
+      gw::LadeBMP(vb, file, 0);
+    } else if (ext == ".pcx") {
+      EXPECT_EQ(gw::FgwReadPcxHeader(file, header), 0);
+      gw::LadePCX(vb, file, 0);
+    } else if (ext == ".jpg") {
+      EXPECT_EQ(gw::FgwJpegSize(file, w, h), 0);
+      gw::LadeJPG(vb, file, 0);
+    } else {
+      continue;
+    }
+    EXPECT_EQ(gw::BildLadeStatus, 0);
+    ++count;
+  }
+  EXPECT_EQ(gw::CapturedWarnings(), "");
+  gw::CaptureWarnings(false);
+  EXPECT_GE(count, 4) << "the demo folder has pictures of each kind";
 }
 
 TEST(Bilder, TheLogoIsDrawnTopRightWithBlackTransparent) {
