@@ -1,3 +1,4 @@
+#include "app/InitVariablen.h"
 #include "core/Variablen.h"
 
 #include <gtest/gtest.h>
