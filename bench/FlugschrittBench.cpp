@@ -6,9 +6,10 @@
 
 #include <string>
 
+#include "app/InitVariablen.h"
+#include "app/Startsituation.h"
 #include "cockpit/Sollfahrttools.h"
 #include "core/StartInfo.h"
-#include "core/Startsituation.h"
 #include "core/Timing.h"
 #include "core/Variablen.h"
 #include "core/strings.h"

@@ -1,4 +1,4 @@
-#include "core/CallTrace.h"
+#include "app/CallTrace.h"
 
 namespace gw {
 

@@ -1,4 +1,4 @@
-#include "core/Cockpitfenster.h"
+#include "app/Cockpitfenster.h"
 
 namespace gw {
 

@@ -1,13 +1,13 @@
-#include "core/FrameLoop.h"
+#include "app/FrameLoop.h"
 
+#include "app/CallTrace.h"
+#include "app/Ladebildschirm.h"
+#include "app/RenderPass.h"
 #include "cockpit/Sollfahrttools.h"
 #include "controls/Ansichten.h"
 #include "controls/ForceFeedback.h"
 #include "controls/Joysticktools.h"
 #include "controls/Tastatur.h"
-#include "core/CallTrace.h"
-#include "core/Ladebildschirm.h"
-#include "core/RenderPass.h"
 #include "core/StartInfo.h"
 #include "core/Timing.h"
 #include "core/Variablen.h"
@@ -160,7 +160,8 @@ void Vorstartzweig() {
   UpdateSimZeit();
   if (FlugGestartet == 1) {
     GW_CALL(StartLoopSounds);
-    if (StartartWinde == 1 && AktFlugplatz >= 0 && AktFlugplatz < MaxFlugplaetze) Flugplaetze[AktFlugplatz].WindeBelegt = 1;
+    if (StartartWinde == 1 && AktFlugplatz >= 0 && AktFlugplatz < MaxFlugplaetze)
+      Flugplaetze[AktFlugplatz].WindeBelegt = 1;
   }
 }
 

@@ -1,4 +1,4 @@
-#include "core/Ladebildschirm.h"
+#include "app/Ladebildschirm.h"
 
 #include <GL/gl.h>
 

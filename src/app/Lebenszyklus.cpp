@@ -1,23 +1,24 @@
-#include "core/Lebenszyklus.h"
+#include "app/Lebenszyklus.h"
 
 #include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <thread>
 
+#include "app/CallTrace.h"
+#include "app/Cockpitfenster.h"
+#include "app/FrameLoop.h"
+#include "app/InitVariablen.h"
+#include "app/Ladebildschirm.h"
+#include "app/RenderPass.h"
+#include "app/Startsituation.h"
 #include "cockpit/Panel.h"
 #include "cockpit/Sollfahrttools.h"
 #include "cockpit/UnitEndanflug.h"
 #include "controls/ForceFeedback.h"
 #include "controls/Joysticktools.h"
 #include "controls/Tastatur.h"
-#include "core/CallTrace.h"
-#include "core/Cockpitfenster.h"
-#include "core/FrameLoop.h"
-#include "core/Ladebildschirm.h"
-#include "core/RenderPass.h"
 #include "core/StartInfo.h"
-#include "core/Startsituation.h"
 #include "core/Timing.h"
 #include "core/Variablen.h"
 #include "core/strings.h"

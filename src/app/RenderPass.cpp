@@ -1,4 +1,4 @@
-#include "core/RenderPass.h"
+#include "app/RenderPass.h"
 
 namespace gw {
 

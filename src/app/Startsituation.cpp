@@ -1,4 +1,4 @@
-#include "core/Startsituation.h"
+#include "app/Startsituation.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 // Gleitwerk: one run is one flight.  The selection program writes the
 // start-parameter file and starts us in the base folder's "EXE" folder.
-#include "core/Lebenszyklus.h"
+#include "app/Lebenszyklus.h"
 
 int main() {
   return gw::ProgramMain();

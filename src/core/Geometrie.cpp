@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/Variablen.h"
-#include "render/Transform.h"
 
 namespace gw {
 
@@ -48,18 +47,6 @@ float RichtungMitBoden(float x1, float y1, float x2, float y2, float floor) {
 
 float Richtung(float x1, float y1, float x2, float y2) {
   return RichtungMitBoden(x1, y1, x2, y2, 0.02f);
-}
-
-float BlickRichtung() {
-  float x, y, z;
-  CockpitSichtZuWelt(100, 0, 0, x, y, z);
-  return RichtungMitBoden(AugeX, AugeY, x, y, 0.2f);
-}
-
-float FlugRichtung() {
-  float x, y, z;
-  KoerperZuWelt(100, 0, 0, x, y, z);
-  return RichtungMitBoden(SegelflugzeugX, SegelflugzeugY, x, y, 0.2f);
 }
 
 std::uint8_t PunktImPolygon(std::int32_t n, const PolygonPunkte& points, float px, float py) {

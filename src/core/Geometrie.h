@@ -21,13 +21,6 @@ float Richtung(float x1, float y1, float x2, float y2);
 // The same with the |dx| floor given (0.2 for the view and nose bearings).
 float RichtungMitBoden(float x1, float y1, float x2, float y2, float floor);
 
-// Bearing of the view direction: the point 100 m ahead on the cockpit view
-// axis, taken to the world, seen from the eye.
-float BlickRichtung();
-// Bearing of the glider's nose: the body-frame point 100 m ahead, from the
-// glider's position.
-float FlugRichtung();
-
 struct PolygonPunkt {
   float x = 0, y = 0, z = 0;
 };

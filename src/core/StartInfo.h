@@ -2,6 +2,10 @@
 // program: the flight's landscape, glider, weather, launch, task and
 // competitors, the screen, input, sound, video and display options and the
 // language.  ReadStartInfo is the very first step of start-up.
+//
+// The one reach above the core: the start airfield read here becomes the
+// world's current airfield (world/AktuellerFlugplatz.h) before any scenery is
+// loaded, so the reader sets it where it checks the index.
 #pragma once
 
 #include <array>

@@ -177,8 +177,4 @@ extern float SichtGier, SichtNick;      // cockpit view yaw and pitch relative t
 extern Byte Beenden;          // shut down at the next idle call
 extern Byte BeendenGewaehlt;  // the quit dialog's answer was to quit
 
-// Sets every default, path and derived value; once per run, after the start
-// file and the language texts.
-void InitVariablen();
-
 }  // namespace gw

@@ -363,4 +363,16 @@ void TransformFarMeshCockpit() {
   FarMeshZuSicht(CockpitSichtMatrix);
 }
 
+float BlickRichtung() {
+  float x, y, z;
+  CockpitSichtZuWelt(100, 0, 0, x, y, z);
+  return RichtungMitBoden(AugeX, AugeY, x, y, 0.2f);
+}
+
+float FlugRichtung() {
+  float x, y, z;
+  KoerperZuWelt(100, 0, 0, x, y, z);
+  return RichtungMitBoden(SegelflugzeugX, SegelflugzeugY, x, y, 0.2f);
+}
+
 }  // namespace gw

@@ -162,4 +162,11 @@ void TransformFarMesh();
 // The same through the cockpit view.
 void TransformFarMeshCockpit();
 
+// Bearing of the view direction: the point 100 m ahead on the cockpit view
+// axis, taken to the world, seen from the eye.
+float BlickRichtung();
+// Bearing of the glider's nose: the body-frame point 100 m ahead, from the
+// glider's position.
+float FlugRichtung();
+
 }  // namespace gw

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "controls/Ansichten.h"
-#include "core/CallTrace.h"
-#include "core/FrameLoop.h"
-#include "core/Lebenszyklus.h"
+#include "app/CallTrace.h"
+#include "app/FrameLoop.h"
+#include "app/Lebenszyklus.h"
 #include "core/StartInfo.h"
 #include "core/Timing.h"
 #include "core/Variablen.h"

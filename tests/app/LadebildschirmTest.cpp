@@ -9,7 +9,7 @@
 #include <chrono>
 #include <set>
 
-#include "core/Ladebildschirm.h"
+#include "app/Ladebildschirm.h"
 #include "core/StartInfo.h"
 #include "core/Variablen.h"
 #include "core/strings.h"

@@ -13,8 +13,8 @@
 
 #include "controls/Joysticktools.h"
 #include "controls/Tastatur.h"
-#include "core/CallTrace.h"
-#include "core/Lebenszyklus.h"
+#include "app/CallTrace.h"
+#include "app/Lebenszyklus.h"
 #include "core/StartInfo.h"
 #include "core/Timing.h"
 #include "core/Variablen.h"

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/InitVariablen.h"
 #include "core/StartInfo.h"
 #include "core/Variablen.h"
 #include "flight/AC.h"

@@ -9,11 +9,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/InitVariablen.h"
+#include "app/Startsituation.h"
 #include "cockpit/Sollfahrttools.h"
 #include "controls/Ansichten.h"
 #include "controls/Tastatur.h"
 #include "core/StartInfo.h"
-#include "core/Startsituation.h"
 #include "core/Timing.h"
 #include "core/Variablen.h"
 #include "core/strings.h"

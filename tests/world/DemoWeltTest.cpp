@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/InitVariablen.h"
 #include "core/Geometrie.h"
 #include "core/StartInfo.h"
 #include "core/Variablen.h"
