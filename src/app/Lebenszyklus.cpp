@@ -313,14 +313,14 @@ void FormCreate() {
 
 void RundumVorladen() {
   StartKurs = Kurs;
-  // Steps of 10 degrees (by 57.3 degrees per radian) while less than 350
-  // degrees are turned; the heading is stored in single precision after each
-  // step, so rounding may add a 36th picture.
-  do {
+  // 35 headings 10 degrees apart (by 57.3 degrees per radian), the last
+  // 340 degrees on.  Counted, not compared with the heading: a huge heading
+  // would not change by the step in single precision.
+  for (int schritt = 0; schritt < 35; ++schritt) {
     RuhenderWeltSchritt();
     GW_CALL(RenderScene);
     Kurs = static_cast<float>(static_cast<double>(Kurs) + 10.0 / 57.3);
-  } while (static_cast<double>(StartKurs) + 350.0 / 57.3 > static_cast<double>(Kurs));
+  }
   Kurs = StartKurs;
 }
 

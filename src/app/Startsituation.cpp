@@ -33,6 +33,8 @@ constexpr float DreiViertel = 4.7120419f;    // 270 / 57.3
 constexpr float Sinkflug = -0.034904f;       // -2 degrees
 // Air starts over high ground: the least height above the terrain.
 constexpr float MinHoeheAufgabe = 600.0f;
+// Circuit starts: the least height above the ground under the glider.
+constexpr float MinHoeheRunde = 50.0f;
 // Downwind start: how far along the runway direction the glider starts
 // abeam the runway start, so that a stretch of downwind lies before the
 // threshold.
@@ -235,6 +237,9 @@ void Gegenanflugstart() {
     SegelflugzeugX = A.Pistenstart.x + 600.0f * std::sin(h + s) + GegenanflugVersatz * std::sin(h);
     SegelflugzeugY = A.Pistenstart.y - 600.0f * std::cos(h + s) - GegenanflugVersatz * std::cos(h);
     SegelflugzeugZ = Boden(A.Bezugspunkt.x, A.Bezugspunkt.y) - 160.0f;
+    // The height is taken at the reference point: rising ground 600 m abeam
+    // must not hold the glider inside a hill.
+    UeberGrund(MinHoeheRunde);
     KopfGier = -s + 60.0f * seite / 57.3f;
   }
   Luftstart(h - DreiViertel);
@@ -257,6 +262,7 @@ void Endanflugstart() {
     SegelflugzeugX = A.Bezugspunkt.x - 900.0f * std::sin(h);
     SegelflugzeugY = A.Bezugspunkt.y + 900.0f * std::cos(h);
     SegelflugzeugZ = Boden(A.Bezugspunkt.x, A.Bezugspunkt.y) - 110.0f;
+    UeberGrund(MinHoeheRunde);  // nor a hill 900 m out
   }
   Luftstart(h - RechterWinkel);
   KopfNick = KopfNickStandard;

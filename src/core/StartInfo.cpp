@@ -64,7 +64,8 @@ constexpr int MaxKumpeltypen = 400;             // room of the aircraft-type tab
 
 // Window sizes by resolution code 1 .. 6 (-1 .. -6 give the same).
 bool SetResolution(std::int32_t code) {
-  static const int sizes[6][2] = {{640, 480}, {800, 600}, {1024, 768}, {1280, 1024}, {1400, 1050}, {1600, 1200}};
+  static const int sizes[6][2] = {{640, 480},   {800, 600},   {1024, 768},
+                                  {1280, 1024}, {1400, 1050}, {1600, 1200}};
   std::int32_t c = code < 0 ? -code : code;
   if (c < 1 || c > 6) return false;
   BildBreite = sizes[c - 1][0];
@@ -117,7 +118,27 @@ void CheckAirfieldIndex(std::int32_t& index, const char* what, int line, const s
   }
 }
 
+std::string StartFileShown() {
+  return ToSlashes(BasisPfad + "Daten\\startinfo.txt");
+}
+
 }  // namespace
+
+void CheckAirfieldsRead(std::int32_t anzahl, const std::string& airfieldFile) {
+  auto ausserhalb = [&](std::int32_t& index, const char* what, int line) {
+    if (index >= 0 && index < anzahl) return false;
+    ReportWarning(StartFileShown() + ", line " + std::to_string(line) + ": " + what + " " +
+                  std::to_string(index) + " is beyond the " + std::to_string(anzahl) + " airfields of " +
+                  ToSlashes(airfieldFile) + (anzahl > 0 ? "; airfield 0 is used" : "; there is none to use"));
+    index = 0;
+    return true;
+  };
+  if (ausserhalb(StartFlugplatz, "start airfield", 19)) {
+    AktFlugplatz = StartFlugplatz;
+    VorigerFlugplatz = static_cast<float>(AktFlugplatz);
+  }
+  if (ausserhalb(ZielFlugplatz, "finish airfield", 20)) KonkurrentZielFlugplatz = ZielFlugplatz;
+}
 
 void ReadStartInfo() {
   // 1. Base folder and resets.
@@ -127,7 +148,7 @@ void ReadStartInfo() {
   GrasObjekteAn = 0;
 
   const std::string datei = BasisPfad + "Daten\\startinfo.txt";
-  const std::string shown = ToSlashes(datei);
+  const std::string shown = StartFileShown();
   TextDatei f;
   f.Open(datei);  // unchecked: a missing file leaves its error pending
 
@@ -206,7 +227,8 @@ void ReadStartInfo() {
       if (i >= MaxKonkurrenten) continue;
       if (typ < 0 || typ >= MaxKumpeltypen) {
         ReportWarning(shown + ", line " + std::to_string(zeile) + ": aircraft type " + std::to_string(typ) +
-                      " of competitor " + TextDatei::Trim(name) + " is outside the type table (0 .. 399); type 0 is used");
+                      " of competitor " + TextDatei::Trim(name) +
+                      " is outside the type table (0 .. 399); type 0 is used");
         typ = 0;
       }
       KonkurrentErgebnisse[i].Name = name;
@@ -278,9 +300,11 @@ void ReadStartInfo() {
     f.Close();
   } catch (const TextDateiFehler& e) {
     if (e.code() == IoFileNotFound)
-      throw StartupError("The start-parameter file " + shown +
-                         " was not found or cannot be read.\nThe selection program writes it before it starts the flight.");
-    throw StartupError("The start-parameter file " + shown + " cannot be read: line " + std::to_string(e.line()) +
+      throw StartupError(
+          "The start-parameter file " + shown +
+          " was not found or cannot be read.\nThe selection program writes it before it starts the flight.");
+    throw StartupError("The start-parameter file " + shown + " cannot be read: line " +
+                       std::to_string(e.line()) +
                        (e.code() == IoBadNumber ? " does not hold a valid number." : " could not be read."));
   }
 
@@ -303,8 +327,10 @@ void ReadStartInfo() {
     std::int64_t frei = FreeDiskBytes(VideoLaufwerk);
     if (frei < 0) frei = 0;
     // In wide arithmetic: an absurd reserve from the file must not overflow.
-    const __int128 budget = static_cast<__int128>(frei) - static_cast<__int128>(VideoReserveMB) * 1048576 + alt - 1048576;
-    VideoBudget = budget > INT64_MAX ? INT64_MAX : (budget < INT64_MIN ? INT64_MIN : static_cast<std::int64_t>(budget));
+    const __int128 budget =
+        static_cast<__int128>(frei) - static_cast<__int128>(VideoReserveMB) * 1048576 + alt - 1048576;
+    VideoBudget =
+        budget > INT64_MAX ? INT64_MAX : (budget < INT64_MIN ? INT64_MIN : static_cast<std::int64_t>(budget));
     ChangeFolder(BasisPfad);
   }
 

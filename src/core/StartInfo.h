@@ -98,5 +98,9 @@ extern Byte WindVorhanden;
 // Reads the start file below the base folder found from the current folder.
 // Throws StartupError naming the file and the line when it cannot be read.
 void ReadStartInfo();
+// Once the airfields are read: a start or finish airfield at or beyond the
+// `anzahl` airfields of the landscape falls back to 0 with a message naming
+// the start file's line; the current airfield follows the start airfield.
+void CheckAirfieldsRead(std::int32_t anzahl, const std::string& airfieldFile);
 
 }  // namespace gw

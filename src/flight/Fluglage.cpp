@@ -115,7 +115,8 @@ void QuerruderNeutral() {
       }
     }
   }
-  if (RuderrollenAktiv == 0 && Gelandet == 0 && std::cos(Querlage) > 0.9999999f) Querlage = 0;
+  if (RuderrollenAktiv == 0 && Gelandet == 0 && std::cos(static_cast<double>(Querlage)) > 0.9999999)
+    Querlage = 0;
 }
 
 void SeitenruderNeutral() {

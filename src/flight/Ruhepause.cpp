@@ -12,24 +12,24 @@ namespace {
 
 constexpr std::int64_t RuhepauseMs = 1000;
 
-bool laeuft = false;
-std::int64_t beginn = 0;
-
 }  // namespace
 
+Byte RestSecondRunning = 0;
+std::int64_t RestSecondStart = 0;
+
 void BeginneRuhepause() {
-  laeuft = true;
-  beginn = ZeitMs();
+  RestSecondRunning = 1;
+  RestSecondStart = ZeitMs();
 }
 
 bool RuhepauseLaeuft() {
-  return laeuft;
+  return RestSecondRunning != 0;
 }
 
 bool Ruhepause() {
-  if (!laeuft) return false;
-  if (ZeitMs() - beginn < RuhepauseMs) return true;
-  laeuft = false;
+  if (RestSecondRunning == 0) return false;
+  if (ZeitMs() - RestSecondStart < RuhepauseMs) return true;
+  RestSecondRunning = 0;
   FlugEnde = 1;
   Ausgerollt = 1;
   StopAllSounds();

@@ -7,7 +7,14 @@
 // true, so that nothing else moves in that second either.
 #pragma once
 
+#include <cstdint>
+
+#include "core/Variablen.h"
+
 namespace gw {
+
+extern Byte RestSecondRunning;        // the second has begun and not yet ended
+extern std::int64_t RestSecondStart;  // ZeitMs at its beginning
 
 // Starts the second (the wing tip has come down).
 void BeginneRuhepause();

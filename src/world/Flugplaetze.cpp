@@ -56,6 +56,15 @@ void LeseBlock(Leser& l, Flugplatz& p, Block& b, int platz) {
   l.IntLn();  // not used
 }
 
+// A runway heading (degrees) of the file within one turn, 0 .. 360: the
+// choice of direction compares it with the wind as such an angle, and the
+// headings made from it keep their precision in single precision.
+float EineDrehung(float grad) {
+  double g = std::fmod(static_cast<double>(grad), 360.0);
+  if (g < 0) g += 360.0;
+  return static_cast<float>(g);
+}
+
 Punkt3 AmBoden(double x, double y) {
   Punkt3 q{static_cast<float>(x), static_cast<float>(y), 0};
   q.z = GetTerrainHeight(q.x, q.y);
@@ -97,7 +106,7 @@ void LeseFlugplatz(Leser& l, Flugplatz& p, int i) {
   }
 
   // The direction that faces into the wind (Windrichtung is where it blows to).
-  const float kursA = l.RealLn();
+  const float kursA = EineDrehung(l.RealLn());
   const double d = std::fabs(57.3 * static_cast<double>(Windrichtung) - kursA);
   float kurs = kursA;
   Block b;
@@ -106,7 +115,7 @@ void LeseFlugplatz(Leser& l, Flugplatz& p, int i) {
     l.Skip(12);  // heading and block of direction B
   } else {
     l.Skip(11);
-    kurs = l.RealLn();
+    kurs = EineDrehung(l.RealLn());
     LeseBlock(l, p, b, i);
   }
 
@@ -165,6 +174,7 @@ void ReadAirportinfo() {
                        std::to_string(AnzahlFlugplaetze) + " airfields read before)");
   }
   LoadAirfieldCentres();
+  CheckAirfieldsRead(AnzahlFlugplaetze, AirportinfoDatei);
 }
 
 void LoadAirfieldCentres() {

@@ -57,7 +57,9 @@ extern std::int32_t AnzahlFlugplaetze;
 
 // Reads AirportinfoDatei into Flugplaetze for the wind of the start file and
 // derives the points (grid, tile index and aircraft types must be loaded),
-// then LoadAirfieldCentres.  Throws StartupError naming the file and the line
+// then LoadAirfieldCentres, then checks the start file's airfields against
+// the table (CheckAirfieldsRead).  Runway headings are taken within one turn
+// (0 .. 360 degrees).  Throws StartupError naming the file and the line
 // when the file is missing, a value is not a number or the file ends early;
 // the airfields read before stay.  Airfields beyond 100 and glider types
 // beyond 10 are cut, type indices outside the aircraft-type table refused,

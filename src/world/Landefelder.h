@@ -22,6 +22,8 @@ inline constexpr int MaxLandefelder = 3358;  // 0 = runway outline, 1 .. 3357 ge
 extern std::array<Landefeld, MaxLandefelder> OutlandingFields;
 
 void LoadOutlandingFieldModels();
+// Places the generated fields, then lays out the current (start) airfield's
+// runway outline and start area (SetFlugplatzMarken).
 void GenerateOutlandingFields();
 
 }  // namespace gw

@@ -173,13 +173,26 @@ TEST_F(LebenszyklusTest, WarmUpTurnRestoresTheHeadingBitForBit) {
     EXPECT_EQ(std::memcmp(&Kurs, &heading, sizeof heading), 0);
     EXPECT_EQ(StartKurs, heading);
     EXPECT_EQ(FrameZaehler, 7);
-    // 35 headings from the start heading on, a 36th where the single-precision
-    // steps fall just short of 350 degrees.
-    int pictures = Count("RenderScene");
-    EXPECT_TRUE(pictures == 35 || pictures == 36) << pictures;
-    EXPECT_EQ(Count("Fluglage"), pictures);
+    // 35 headings from the start heading on.
+    EXPECT_EQ(Count("RenderScene"), 35);
+    EXPECT_EQ(Count("Fluglage"), 35);
     EXPECT_EQ(Count("SwapWindow"), 0);
   }
+}
+
+// Headings so large that a 10-degree step changes them by a coarse amount or
+// not at all in single precision (from a runway heading of about 2.4e8
+// degrees on): the turn still ends after 35 pictures.
+TEST_F(LebenszyklusTest, WarmUpTurnEndsForAHugeHeading) {
+  EXPECT_TRUE(gwtest::EndsWithin(20, [] {
+    for (float heading : {2.4e8f / 57.3f, 5.0e6f, -5.0e6f, 3.0e38f}) {
+      g_calls.clear();
+      Kurs = heading;
+      RundumVorladen();
+      if (Count("RenderScene") != 35 || Kurs != heading) return false;
+    }
+    return true;
+  }));
 }
 
 TEST_F(LebenszyklusTest, WarmUpTurnSeesEveryHeading) {
@@ -192,7 +205,7 @@ TEST_F(LebenszyklusTest, WarmUpTurnSeesEveryHeading) {
   });
   Kurs = 0.5f;
   RundumVorladen();
-  ASSERT_GE(seen.size(), 35u);
+  ASSERT_EQ(seen.size(), 35u);
   EXPECT_EQ(seen.front(), 0.5f);
   EXPECT_NEAR(seen[34], 0.5f + 340.0f / 57.3f, 1e-4);
   for (std::size_t i = 1; i < seen.size(); ++i) EXPECT_NEAR(seen[i] - seen[i - 1], 10.0f / 57.3f, 1e-5);

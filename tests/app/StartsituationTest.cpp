@@ -153,6 +153,37 @@ TEST(InitStartSituation, AirStartsStayAboveHighGround) {
   }
 }
 
+// The circuit starts take their height from the ground at the reference
+// point, but never come closer than 50 m to the ground under the glider.
+TEST(InitStartSituation, CircuitStartsOverAHillKeepFiftyMetresAboveIt) {
+  struct Fall {
+    std::int32_t startart;
+    float huegel;  // ground z more than 300 m from the reference point
+    float z;
+  } faelle[] = {
+      {10, -500, -550},
+      {11, -500, -550},  // 200 m hills: 50 m above them
+      {10, -350, -460},
+      {11, -350, -410},  // 50 m hills: 160 and 110 m above the airfield
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE("StartArt " + std::to_string(f.startart) + " over " + std::to_string(f.huegel));
+    Aufbau(f.startart);
+    const auto& P = Flugplaetze[0].Bezugspunkt;
+    for (int i = 0; i < GitterPunkteX; ++i)
+      for (int j = 0; j < GitterPunkteY; ++j) {
+        const double x = SceneryXMin + (i - GitterRand) * GitterZelleX;
+        const double y = SceneryYMin + (j - GitterRand) * GitterZelleY;
+        if (std::hypot(x - P.x, y - P.y) > 300) HeightGrid[i][j] = f.huegel;
+      }
+    ASSERT_EQ(GetTerrainHeight(P.x, P.y), Boden());
+    InitStartSituation();
+    ASSERT_EQ(GetTerrainHeight(SegelflugzeugX, SegelflugzeugY), f.huegel);
+    EXPECT_FLOAT_EQ(SegelflugzeugZ, f.z);
+    EXPECT_EQ(AugeZ, SegelflugzeugZ);
+  }
+}
+
 TEST(InitStartSituation, MotorGliderStandsBehindTheReferencePoint) {
   Aufbau(1);
   Motorsegler = 1;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "flight/Bodenkontakt.h"
+#include "flight/Fluglage.h"
 #include "flight/Ruhepause.h"
 #include "flight/Turbulenz.h"
 #include "platform/HPCounter.h"
@@ -175,6 +176,30 @@ TEST(Kurvenflug, TurnRateIsGTanBankOverSpeed) {
     anteil /= n;
     EXPECT_LT(std::fabs(anteil), 0.05);
     EXPECT_NEAR(ist, soll, (0.01 + std::fabs(anteil)) * std::fabs(soll));
+  }
+}
+
+// With the ailerons free a bank whose cosine exceeds 0.9999999 is levelled.
+// The test is made in double precision: in single precision 0.9999999 is
+// not representable, and a bank of 4.4e-4 rad would stay.
+TEST(QuerruderNeutral, LevelsANearlyLevelBankByTheDoubleCosine) {
+  struct Fall {
+    float bank;
+    Byte ruderrollen, gelandet;
+    bool eben;
+  } faelle[] = {
+      {4.4e-4f, 0, 0, true}, {-4.4e-4f, 0, 0, true}, {4.5e-4f, 0, 0, false},
+      {0.2f, 0, 0, false},   {4.4e-4f, 1, 0, false}, {4.4e-4f, 0, 1, false},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.bank) + " rudder roll " + std::to_string(f.ruderrollen) + " landed " +
+                 std::to_string(f.gelandet));
+    gwtest::SetzeGrundwerte(50);
+    Querlage = f.bank;
+    RuderrollenAktiv = f.ruderrollen;
+    Gelandet = f.gelandet;
+    QuerruderNeutral();
+    EXPECT_EQ(Querlage, f.eben ? 0.0f : f.bank);
   }
 }
 
@@ -428,6 +453,30 @@ TEST(Demostart, TheDemoGliderRestsOnAWingTipAtTheStartAirfield) {
   float x, y, z;
   KoerperZuWelt(tip.x, tip.y, tip.z, x, y, z);
   EXPECT_NEAR(z, GetTerrainHeight(x, y), 0.15);
+}
+
+// The start-up's world steps on the demo landscape: the start airfield's
+// runway outline and start area are laid out before the first frame, so a
+// touchdown right after SPACE (an aborted launch) counts as on the airfield
+// long before the in-flight airfield step first runs.
+TEST(Demostart, TheStartAirfieldCountsFromTheFirstFrame) {
+  gwtest::LadeDemotyp();
+  ReadKumpelinfo();
+  PreparePolars();
+  ReadAirportinfo();
+  StartArt = 9;
+  InitStartSituation();
+  EXPECT_EQ(UeberLandefeld(), 0) << "nothing laid out yet";
+  GenerateOutlandingFields();
+  SelectNaechstenFlugplatz();
+  EXPECT_EQ(AktFlugplatz, StartFlugplatz);
+  EXPECT_EQ(UeberLandefeld(), 1);
+  EXPECT_EQ(Aussenlandung, 0);
+  // The start area lies on the reference line, 5 m behind to 60 m ahead.
+  const auto& A = Flugplaetze[static_cast<std::size_t>(AktFlugplatz)];
+  SegelflugzeugX = A.Bezugspunkt.x + 30 * std::sin(A.Pistenrichtung);
+  SegelflugzeugY = A.Bezugspunkt.y - 30 * std::cos(A.Pistenrichtung);
+  EXPECT_EQ(UeberFlugplatz(), 1);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "render/KachelIndex.h"
 #include "support/TestSupport.h"
 #include "traffic/Kumpel.h"
+#include "world/AktuellerFlugplatz.h"
 #include "world/Flugplaetze.h"
 #include "world/Gelaende.h"
 
@@ -132,6 +133,29 @@ TEST(ReadAirportinfo, TheDirectionIntoTheWind) {
     EXPECT_FLOAT_EQ(r.Pistenrichtung, static_cast<float>(f.a ? f.kursA : p.b.kurs) / 57.3f);
     EXPECT_FLOAT_EQ(r.Pistenlaenge, f.a ? 800.0f : 900.0f);
     EXPECT_NEAR(r.Bezugspunkt.x, f.a ? 5000 : 5800, 0.07);
+  }
+}
+
+// Headings of the file are taken within one turn, before the direction into
+// the wind (here toward the east) is chosen: 630 degrees is 270, so heading
+// A is used; -270 is 90, so heading B is.
+TEST(ReadAirportinfo, RunwayHeadingsWithinOneTurn) {
+  struct Fall {
+    double kursA, kursB;
+    float grad;  // the heading used
+  } faelle[] = {
+      {630, 90, 270}, {-90, 90, 270}, {-270, 630, 270}, {90, 188743680, 0}, {990, 90, 270},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.kursA) + " " + std::to_string(f.kursB));
+    Datei d;
+    Platz p;
+    p.a.kurs = f.kursA;
+    p.b.kurs = f.kursB;
+    d.plaetze = {p};
+    d.Schreibe();
+    gw::ReadAirportinfo();
+    EXPECT_FLOAT_EQ(gw::Flugplaetze[0].Pistenrichtung, f.grad / 57.3f);
   }
 }
 
@@ -288,6 +312,51 @@ TEST(ReadAirportinfo, MoreThanAHundredAirfieldsAndNone) {
   d.Schreibe();
   gw::ReadAirportinfo();
   EXPECT_EQ(gw::AnzahlFlugplaetze, 0);
+}
+
+// Start and finish airfield of the start file must be among the airfields
+// read: one beyond them falls back to 0 with a message naming the start
+// file's line, and the current airfield follows the start airfield.
+TEST(ReadAirportinfo, StartAndFinishAirfieldsBeyondTheAirfieldsRead) {
+  struct Fall {
+    int plaetze;
+    std::int32_t start, ziel;
+    std::int32_t startDanach, zielDanach;
+    const char *meldung, *schluss;  // "" = none
+  } faelle[] = {
+      {3, 2, 1, 2, 1, "", ""},
+      {3, 3, 1, 0, 1, "Daten/startinfo.txt, line 19: start airfield 3 is beyond the 3 airfields of ",
+       "/Daten/Landschaften/T/Airportinfo.txt; airfield 0 is used"},
+      {3, 1, 99, 1, 0, "Daten/startinfo.txt, line 20: finish airfield 99 is beyond the 3 airfields of ",
+       "Airportinfo.txt; airfield 0 is used"},
+      {0, 0, 0, 0, 0, "start airfield 0 is beyond the 0 airfields of ",
+       "Airportinfo.txt; there is none to use"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.start) + " and " + std::to_string(f.ziel) + " of " +
+                 std::to_string(f.plaetze));
+    Datei d;
+    d.plaetze.assign(static_cast<std::size_t>(f.plaetze), Platz());
+    d.Schreibe();
+    gw::StartFlugplatz = f.start;
+    gw::AktFlugplatz = f.start;
+    gw::VorigerFlugplatz = static_cast<float>(f.start);
+    gw::ZielFlugplatz = gw::KonkurrentZielFlugplatz = f.ziel;
+    gw::CaptureWarnings(true);
+    gw::ReadAirportinfo();
+    const std::string& w = gw::CapturedWarnings();
+    EXPECT_EQ(gw::StartFlugplatz, f.startDanach);
+    EXPECT_EQ(gw::AktFlugplatz, f.startDanach);
+    EXPECT_EQ(gw::VorigerFlugplatz, static_cast<float>(f.startDanach));
+    EXPECT_EQ(gw::ZielFlugplatz, f.zielDanach);
+    EXPECT_EQ(gw::KonkurrentZielFlugplatz, f.zielDanach);
+    if (*f.meldung) {
+      EXPECT_NE(w.find(f.meldung), std::string::npos) << w;
+      EXPECT_NE(w.find(f.schluss), std::string::npos) << w;
+    } else {
+      EXPECT_EQ(w, "");
+    }
+  }
 }
 
 TEST(ReadAirportinfo, InputErrorsStopTheStartWithFileAndLine) {

@@ -1,0 +1,336 @@
+// Every test starts from the state the program itself starts from: the
+// global state block as static storage leaves it, no window open, no
+// virtual buffer or font of the 2D kit taken, no key held, no hook
+// installed, the current folder and the video driver of the test run.
+//
+// The first test to start takes a copy of every variable of the block;
+// before each test the copy is put back.  ctest runs every test in a
+// process of its own and each binary once more as a whole, a developer may
+// run a binary by hand: all see the same tests pass.
+//
+// A variable added to the state block belongs in the list below.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cockpit/Meldungen.h"
+#include "cockpit/Sollfahrttools.h"
+#include "controls/Ansichten.h"
+#include "controls/Blickwinkel.h"
+#include "controls/Joysticktools.h"
+#include "controls/Knueppel.h"
+#include "controls/Tastatur.h"
+#include "core/CallTrace.h"
+#include "core/Ladebildschirm.h"
+#include "core/Lebenszyklus.h"
+#include "core/StartInfo.h"
+#include "core/Timing.h"
+#include "core/Variablen.h"
+#include "core/strings.h"
+#include "flight/AC.h"
+#include "flight/Aufwind.h"
+#include "flight/Bodenkontakt.h"
+#include "flight/CockpitLayout.h"
+#include "flight/Fluglage.h"
+#include "flight/Flugphysik.h"
+#include "flight/Grenzen.h"
+#include "flight/Motor.h"
+#include "flight/Position.h"
+#include "flight/Ruhepause.h"
+#include "flight/Schlepp.h"
+#include "flight/Turbulenz.h"
+#include "flight/Winde.h"
+#include "platform/Fenster.h"
+#include "platform/Fgw.h"
+#include "platform/FgwZeichnen.h"
+#include "platform/HPCounter.h"
+#include "platform/Prozess.h"
+#include "platform/Report.h"
+#include "platform/Tastatur.h"
+#include "platform/Zufall.h"
+#include "render/Bilder.h"
+#include "render/Display.h"
+#include "render/FarTerrain.h"
+#include "render/KachelIndex.h"
+#include "render/Kacheln.h"
+#include "render/NearMesh.h"
+#include "render/TexturText.h"
+#include "render/Transform.h"
+#include "render/Wolken.h"
+#include "sound/SoundU.h"
+#include "tasks/Flugaufgaben.h"
+#include "tasks/Karte.h"
+#include "tasks/Video.h"
+#include "traffic/Kumpel.h"
+#include "traffic/PlatzVerkehr.h"
+#include "traffic/Staub.h"
+#include "world/AktuellerFlugplatz.h"
+#include "world/DDD.h"
+#include "world/Flugplaetze.h"
+#include "world/Gelaende.h"
+#include "world/Landefelder.h"
+#include "world/ModellTabellen.h"
+#include "world/TexturCache.h"
+
+namespace gwtest {
+namespace {
+
+struct Kept {
+  virtual ~Kept() = default;
+  virtual void Restore() = 0;
+};
+
+template <typename T>
+struct KeptAs final : Kept {
+  explicit KeptAs(T& v) : variable(v), start(std::make_unique<T>(v)) {}
+  void Restore() override { variable = *start; }
+  T& variable;
+  std::unique_ptr<const T> start;
+};
+
+using List = std::vector<std::unique_ptr<Kept>>;
+
+template <typename... T>
+void Keep(List& l, T&... v) {
+  (l.push_back(std::make_unique<KeptAs<T>>(v)), ...);
+}
+
+List TakeStartState() {
+  using namespace gw;
+  List l;
+  // cockpit/Meldungen.h
+  Keep(l, CockpitMessages);
+  // cockpit/Sollfahrttools.h
+  Keep(l, VarioRohPuffer, VarioTEPuffer, AveragerPuffer, VarioRaw, VarioTE, VarioAverager, VarioSollfahrtMode,
+       Sollfahrt, SollfahrtSinken, SollfahrtSignal, PolarA, PolarB, PolarC, PolarPoints);
+  // controls/Ansichten.h
+  Keep(l, SichtObjekt, SichtFreieKamera, SichtVerfolger, SichtHeck, SichtVorbeiflug, SichtFesteKamera,
+       SichtLandefeld, SichtZiel, SichtSmartview, SichtPadlockLandefeld, SichtPadlockWendepunkt, SmartNick,
+       SmartGier, Kameraabstand, Vorbeiflugabstand, CameraDistance, SichtKurs);
+  // controls/Blickwinkel.h
+  Keep(l, KameraGier, KameraNick, KameraRoll);
+  // controls/Joysticktools.h
+  Keep(l, JoystickVorhanden, JoystickAktiv, JoystickMitteX, JoystickMitteY);
+  // controls/Knueppel.h
+  Keep(l, KnueppelLaengs, KnueppelQuer);
+  // controls/Tastatur.h
+  Keep(l, Autokoordination, Schrittzeit, HoehenruderMax, HoehenruderSchritt, QuerruderMax);
+  // core/CallTrace.h
+  Keep(l, g_call_observer);
+  // core/Ladebildschirm.h
+  Keep(l, LadePanelLinks, LadePanelOben, LadePanelRechts, LadePanelUnten);
+  // core/Lebenszyklus.h
+  Keep(l, SavedDecimalSeparator);
+  // core/StartInfo.h
+  Keep(l, BasisPfad, KonkurrentErgebnisse, ErgebnisText1, ErgebnisText2, ErgebnisText3, BildBreite, BildHoehe,
+       LandschaftName, FlugzeugTyp, WetterStufe, Windstaerke, Windrichtung, Turbulenzstaerke, StartZeit,
+       Wasserballast, SoundAvailable, Zufallsstart, Trainingsmodus, PositionsHilfe, WendepunktModus, StartArt,
+       StartFlugplatz, ZielFlugplatz, StartBreite, StartLaenge, WP1Breite, WP1Laenge, WP2Breite, WP2Laenge,
+       MaxAbflughoehe, KonkurrentZielParameter, EingabeModus, DebugWert, AnzahlKonkurrenten,
+       SichtwechselErlaubt, Wettbewerb, ThermikAnzeigeErlaubt, LandeToleranz, TrudelnMoeglich, Einfachmodus,
+       ZweitesFensterWunsch, Lautstaerke, Sprache, ImperialUnits, Umrechnungsfaktoren, AbflugPerTaste,
+       AufgabenMarker, SeitenblickRichtung, MitPassagier, SeilrissStufe, WolkenBild, Animationen,
+       TerrainDetail, ObjektSichtweite, ObjektDichte, ZAchseBremsklappen, ZeitrafferGesperrt, RuderFaktor,
+       AutogenRange, AutogenDensity, AviBreite, AviHoehe, AviBildrate, AviQualitaet, VideoReserveMB, AviCodec,
+       AutoSichtanpassung, VideoDatei, ReduzierteObjektdetails, KopfBewegungsfaktor, Haubeneffekt,
+       MotorstartPerTaste, MotorErlaubt, Farbtiefe, MaxFPS, TexEdgeMode, ZweitesFensterModus, GrasObjekteAn,
+       ZweitesFenster, LinearFilter, TerrainMipmaps, VideoLaufwerk, VideoBudget, KonkurrentZielFlugplatz,
+       WindVorhanden);
+  // core/Timing.h
+  Keep(l, HPCounter1, HPCounter2, Framerate, FramerateInt, MittlereFramerate, LetzteFPSMessung, FPSMessDauer,
+       TexturesReloaded, SimZeit, Motorlaufzeit, MotorLaeuft, Zeitraffer, FrameZaehler, MinFrameZeit,
+       FrameStart, LetzteZeit, FrameDauer, GemesseneFPS);
+  // core/Variablen.h
+  Keep(l, LandschaftPfad, FotoPfad, SoundPfad, ACDatenPfad, AllgemeinesPfad, ObjektePfad, HiResPatchPfad,
+       HRSatPfad, LRSatPfad, FontPfad, NotlandeplaetzeDatei, AutogenDefinitionDatei, AutogenKarteDatei,
+       AutogenObjekteDatei, HeightsDatei, PatchInfoDatei, PlacedObjectsDatei, AirportinfoDatei, LRTeiDatei,
+       HRTeiDatei, HorizontDatei, HimmelDatei, ICAOInfoDatei, MoveObjectsDatei, WolkenDatei, KumpelinfoDatei,
+       AirportObjectsDatei, TrackDatei, ErgebnisDatei, LogoDatei, LadeBildDatei, TexturFontDatei, Flare1Datei,
+       Flare2Datei, Flare3Datei, SoundPieps, SoundJipi, SoundWind, SoundCamera, SoundVarioDauer, SoundRollen,
+       SoundVarioBeep, SoundRumps, SoundButton, SoundJubel, SoundUC, SoundAusein, SoundUCUp, SoundAusklin,
+       SoundUCDown, SoundVoegel, SoundAirbrake, SoundBlip, SoundKnarren, SoundTock, SoundBumm, SoundMotor,
+       SoundKreisch, SoundGong, SoundHilfsmotorAn, SoundHilfsmotorAus, SoundHilfsmotor, ZufallsstartWirksam,
+       Cockpitsicht, SichtNormal, Cockpitbewegung, VarioSoundOn, BoeenAn, TurbulenzAn, WolkenschattenAn,
+       SurfaceOverlayAn, ThermikKarteLaden, SoundOn, ForceFeedback, ClipMinX, ClipMaxX, ClipMinY, ClipMaxY,
+       Seitenverhaeltnis, NearTerrainRadius, FarMeshPoints, FarMeshCells, NearCellsX, NearCellsY, NearPointsX,
+       NearPointsY, WolkenSichtweite, NearMeshDepthLimit, AutogenDetailRange, KonvektionsMax, KonvektionsZeit,
+       Wolkenbasis, WindX, WindY, AveragerZeit, RollSoundSlot, HorizontFarbe, DunstFarbe, WolkenschattenFarbe,
+       ThermikSichtTakt, Lagefaktor, KnueppelFrei, NearestFieldToHome, MaxSinkLandung, VarioVolume,
+       VarioMittelRoh, VarioMittelTE, LuftdruckNN, Hoehenmessereinstellung, StartAbstandMax, Blickschritt,
+       ComputerPage, UhrModus, PadlockZiel, AutogenDetail, FFBStaerke, LogoTextur, Drehzahl, JoyTotzoneX,
+       JoyTotzoneY, JoyTotzoneZ, JoyBereichX, JoyBereichY, JoyBereichRuder, AnzahlObjektTypen,
+       AnzahlFlugzeugModelle, AnzahlKumpeltypen, AnzahlPlacedObjects, AnzahlTexturen, TexturCursor,
+       PatchCursor, AutogenInstanceCount, AutogenCursor, IdleZaehler, Abflugzeit, WP1Zeit, WP2Zeit,
+       Ankunftszeit, Aufgabenstrecke, MacCready, Bremsklappen, VarioBeepActive, SegelflugzeugX,
+       SegelflugzeugY, SegelflugzeugZ, Fahrt, Steigen, Bahnwinkel, Kurs, Querlage, Anstellwinkel,
+       Schiebewinkel, HoeheUeberGrund, FlugGestartet, Abgehoben, Gelandet, Ausgeklinkt, Trudeln, Ueberzogen,
+       Strukturbruch, Absturz, FlugEnde, Ausgerollt, Landezustand, AugeX, AugeY, AugeZ, AugeKoerper,
+       KopfVersatzZ, Lastvielfaches, Aussenlandung, StartartSchlepp, StartartWinde, StartKursSetzen,
+       StartKurs, VRefKlappe, HoehenmesserNullZ, Motorsegler, LogoAnzeigen, Aufgabentyp, StartFrame,
+       BahnwinkelAlt, Trimmung, Woelbklappe, WoelbklappeVon, WoelbklappeZiel, KlappenUebergang, Gewicht,
+       Masse, Abhebefahrt, StartFahrt, Hangneigung, Grundgeschwindigkeit, Kompasskurs, Gelaendehoehe,
+       ThermikSteigen, HangSteigen, FahrwerkAus, FahrwerkVorher, HudAn, ShowGroundMarks, Autopilot,
+       SchleppFlugplatz, StartPunktX, StartPunktY, SeilrissMoeglich, Seilriss, Seilrisshoehe, WindSoundFahrt,
+       KopfGier, KopfNick, KopfGierStandard, KopfNickStandard, KopfGierIst, KopfNickIst, SichtGier, SichtNick,
+       Beenden, BeendenGewaehlt);
+  // core/strings.h
+  Keep(l, TextA, TextB, UnitText);
+  // flight/AC.h
+  Keep(l, ACRecord, ACName, AnzWoelbklappen, VneKlappe, PolarTabellen, TrimmungMin, TrimmungMax,
+       Seitenkraftfaktor, Flaeche, Leermasse, BremsklappenMax, BremsklappenSchritt, MaxWasserballast,
+       Rolltraegheit, MaxNickrate, ACNickrate, ACRollrate, ACRollschritt, StabileQuerlage, ACSeitenruderMax,
+       ACSeitenruderRate, ACRuderrollen, ACNegWendemoment, TrudelAbstand, BuffetAbstand, TrudelGierSchwelle,
+       TrudelGierrate, Trudeltyp, TrudelNickZuwachs, TrudelRollZuwachs, FFBFederFaktor, AbrissNickrate,
+       Bodenlage, MaxLastvielfaches, Schubwinkel, Schiebewiderstand, Fluegelbiegung, ACPunktfaktor,
+       WindgeraeuschFaktor, ACKennzahl, Doppelsitzer, CockpitModellDatei, AussenModellDatei, Motorleistung,
+       MaxFahrtMotorstart, Kraftstoff, CosStabileQuerlage, Zusatzmasse);
+  // flight/Aufwind.h
+  Keep(l, AktThermik, ThermikAenderung);
+  // flight/Bodenkontakt.h
+  Keep(l, AufLandefeld, Aufrecht, Aufgesetzt, HartAufgeschlagen, EndeFrame, Rollgeschwindigkeit,
+       Fluegelspitze1Z, Fluegelspitze2Z, BodenUnterFluegel1, BodenUnterFluegel2, FFBAufsetzen, FFBAbsturz,
+       BodenRumpeln, Radbremse);
+  // flight/CockpitLayout.h
+  Keep(l, PanelMassstab, Pilotenauge, FahrwerkAnzeige, SichtwinkelTabelle, KopfNickTabelle, AugeVersatzX,
+       AugeVersatzZ, ACsurfaces);
+  // flight/Fluglage.h
+  Keep(l, SchiebewinkelBasis, AnstellwinkelSoll, Querruder, Hoehenruder, Seitenruder, NegWendemoment,
+       Ruderrollrate, Rollstabilitaet, GierEingabe, TrudelRollrate, SeilAnstellwinkel, EndAnstellwinkel,
+       EndQuerlage, BodenlageKorrektur, BodenhoeheKorrektur, QuerruderAktiv, HoehenruderAktiv,
+       SeitenruderAktiv, NegWendemomentAktiv, RuderrollenAktiv);
+  // flight/Flugphysik.h
+  Keep(l, Wenderate, Bahnwinkelrate, Gierrate, Luftdichte, CA, CW, CQ, Auftrieb, Widerstand, Seitenkraft,
+       Schub, WindSchrittX, WindSchrittY, BahnwinkelGefaltet);
+  // flight/Grenzen.h
+  Keep(l, TrudelStartFrame);
+  // flight/Motor.h
+  Keep(l, MotorAn, MotorStartet);
+  // flight/Position.h
+  Keep(l, LuftGeschwX, LuftGeschwY, GrundGeschwX, GrundGeschwY, SteigenLuft, AugeUeberGrund,
+       SegelflugzeugBreite, SegelflugzeugLaenge, Flugspur, FlugspurAn, RauchspurAn, PositionEingefroren);
+  // flight/Ruhepause.h
+  Keep(l, RestSecondRunning, RestSecondStart);
+  // flight/Schlepp.h
+  Keep(l, SchleppBahnwinkel);
+  // flight/Turbulenz.h
+  Keep(l, BoeenSteigen, TurbulenzAmplitude, BoeQuerlage, BoeSchiebewinkel, BoeAnstellwinkel,
+       BoeFluegelbiegung, ThermikNicken, ThermikRollen, WackelVersatz, WackelNick);
+  // flight/Winde.h
+  Keep(l, Seilwinkel);
+  // platform/Zufall.h
+  Keep(l, RandSeed);
+  // render/Bilder.h
+  Keep(l, BildLadeStatus, FontHandles);
+  // render/Display.h
+  Keep(l, DC1, RC1, DC2, RC2, TaskbarWnd, VBHaupt, VBHauptPixel, LadeBildVB, VB1024, VB2048, VBPatch, VBFoto,
+       VBCockpitBitmap, VBPanel512, VBTextur128, VBTextur256, VBMeldungen, VBComputerLCD, RendererName,
+       ViewportSkala, NebelFarbe, Sichtwinkel);
+  // render/FarTerrain.h
+  Keep(l, FarMesh, FarCells, FarCellColours, FarCentreX, FarCentreY);
+  // render/KachelIndex.h
+  Keep(l, LRTiles, LRTilesX, LRTilesY, LRTilePixels, HRTiles, HRTilesX, HRTilesY, HRTilePixels, SceneryXMin,
+       SceneryXMax, SceneryYMin, SceneryYMax, LRReloadMarginX, LRReloadMarginY, FlyLimitXMin, FlyLimitXMax,
+       FlyLimitYMin, FlyLimitYMax);
+  // render/Kacheln.h
+  Keep(l, HRTexturesOn, LRBlockI, LRBlockJ, HRBlockI, HRBlockJ);
+  // render/NearMesh.h
+  Keep(l, NearMesh, NearCells, LRTexCoords, HRTexCoords, ViewPoints, NearCentreX, NearCentreY,
+       FarViewDistance, FogRadius);
+  // render/TexturText.h
+  Keep(l, FontTexture, FontTexture2);
+  // render/Transform.h
+  Keep(l, KameraMatrix, BahnMatrix, AnstroemMatrix, KoerperMatrix, SichtMatrix, CockpitSichtMatrix,
+       KopfMatrix, KnueppelMatrix, ModellMatrix, SpoilerboxMatrix, FlapboxMatrix, SinKurs, CosKurs,
+       SinQuerlage, CosQuerlage, SinBahnwinkel, CosBahnwinkel, SinSchubwinkel, CosSchubwinkel, SinSchiebe,
+       CosSchiebe, SinKameraGier, CosKameraGier, SinKameraNick, CosKameraNick, SinKameraRoll, CosKameraRoll,
+       SinSichtNick, CosSichtNick, SinSichtGier, CosSichtGier, SinKopfNick, CosKopfNick, SinKopfGier,
+       CosKopfGier, SinKnueppelNick, CosKnueppelNick, SinKnueppelRoll, CosKnueppelRoll, SinKnueppelGier,
+       CosKnueppelGier, SinModellGier, CosModellGier, SinModellNick, CosModellNick, SinModellRoll,
+       CosModellRoll, KnueppelRuhewinkel, BremsklappenkastenWinkel, KlappenkastenWinkel);
+  // render/Wolken.h
+  Keep(l, WolkenFormen, Wolken, CloudTextureId);
+  // sound/SoundU.h
+  Keep(l, SoundSlotLoaded, SoundSlotLooping, SoundSlotStatus);
+  // tasks/Flugaufgaben.h
+  Keep(l, AufgabeGestartet, ZielFreigegeben);
+  // tasks/Karte.h
+  Keep(l, KartenModus, KarteXLinks, KarteXRechts, KarteYOben, KarteYUnten, KarteBreite, KarteHoehe,
+       KarteAusschnitt);
+  // tasks/Video.h
+  Keep(l, VideoAufnahme);
+  // traffic/Kumpel.h
+  Keep(l, KumpelDefinitionen);
+  // traffic/PlatzVerkehr.h
+  Keep(l, PlatzVerkehr);
+  // traffic/Staub.h
+  Keep(l, EigenStaub, SchlepperStaub);
+  // world/AktuellerFlugplatz.h
+  Keep(l, AktFlugplatz, VorigerFlugplatz, StartAreaRect);
+  // world/DDD.h
+  Keep(l, Bodenabstand, DiamantTyp);
+  // world/Flugplaetze.h
+  Keep(l, Flugplaetze, AnzahlFlugplaetze);
+  // world/Gelaende.h
+  Keep(l, HeightsHeader, Lon0, Lat0, HeightGrid);
+  // world/Landefelder.h
+  Keep(l, OutlandingFields);
+  // world/ModellTabellen.h
+  Keep(l, ObjektTypen, FlugzeugModelle);
+  // world/TexturCache.h
+  Keep(l, TexturSlots);
+  return l;
+}
+
+class StartStateListener final : public ::testing::EmptyTestEventListener {
+ public:
+  void OnTestStart(const ::testing::TestInfo&) override {
+    if (kept_.empty()) {
+      kept_ = TakeStartState();
+      folder_ = std::filesystem::current_path().string();
+      const char* driver = std::getenv("SDL_VIDEODRIVER");
+      video_driver_ = driver ? std::optional<std::string>(driver) : std::nullopt;
+    }
+    for (auto& k : kept_) k->Restore();
+    if (::chdir(folder_.c_str()) != 0) ADD_FAILURE() << "cannot return to " << folder_;
+
+    // The platform's own state: no window and the video driver of the run,
+    // the kit's buffers, fonts and settings, the keys, the warning capture
+    // and the hooks tests install.
+    gw::AppShutdown();
+    gw::ClearQuitRequest();
+    if (video_driver_)
+      ::setenv("SDL_VIDEODRIVER", video_driver_->c_str(), 1);
+    else
+      ::unsetenv("SDL_VIDEODRIVER");
+    gw::FgwFinish();
+    gw::FgwInit();
+    gw::FgwSetClip(0, 0, 0, 0);
+    gw::FgwSetDC(0);
+    gw::FgfSetJustify(-1, -1);
+    gw::ReleaseAllKeys();
+    gw::CaptureWarnings(false);
+    gw::SetCounterSource(nullptr);
+    gw::SetTimeOfDaySource(nullptr);
+    gw::SetProgramStarter(nullptr);
+  }
+
+ private:
+  List kept_;
+  std::string folder_;
+  std::optional<std::string> video_driver_;
+};
+
+// Installed while the test binary starts, before the first test runs.
+const bool installed = [] {
+  ::testing::UnitTest::GetInstance()->listeners().Append(new StartStateListener);
+  return true;
+}();
+
+}  // namespace
+}  // namespace gwtest
