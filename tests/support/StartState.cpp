@@ -19,6 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "app/CallTrace.h"
+#include "app/Ladebildschirm.h"
+#include "app/Lebenszyklus.h"
 #include "cockpit/Meldungen.h"
 #include "cockpit/Sollfahrttools.h"
 #include "controls/Ansichten.h"
@@ -26,9 +29,6 @@
 #include "controls/Joysticktools.h"
 #include "controls/Knueppel.h"
 #include "controls/Tastatur.h"
-#include "core/CallTrace.h"
-#include "core/Ladebildschirm.h"
-#include "core/Lebenszyklus.h"
 #include "core/StartInfo.h"
 #include "core/Timing.h"
 #include "core/Variablen.h"
@@ -121,11 +121,11 @@ List TakeStartState() {
   Keep(l, KnueppelLaengs, KnueppelQuer);
   // controls/Tastatur.h
   Keep(l, Autokoordination, Schrittzeit, HoehenruderMax, HoehenruderSchritt, QuerruderMax);
-  // core/CallTrace.h
+  // app/CallTrace.h
   Keep(l, g_call_observer);
-  // core/Ladebildschirm.h
+  // app/Ladebildschirm.h
   Keep(l, LadePanelLinks, LadePanelOben, LadePanelRechts, LadePanelUnten);
-  // core/Lebenszyklus.h
+  // app/Lebenszyklus.h
   Keep(l, SavedDecimalSeparator);
   // core/StartInfo.h
   Keep(l, BasisPfad, KonkurrentErgebnisse, ErgebnisText1, ErgebnisText2, ErgebnisText3, BildBreite, BildHoehe,
