@@ -1,0 +1,21 @@
+// The model renderer: draws one ".DDD" model instance (a scenery object type
+// or an aircraft model) at a world position and attitude.
+#pragma once
+
+#include <cstdint>
+
+namespace gw {
+
+// Owner kind: where the animation state lives (0 none, 1 the airfield-traffic
+// slot `Slot` of airfield `Besitzer`, 2 the route-traffic object `Besitzer`).
+// Model kind 0: `Modell` indexes ObjektTypen, else FlugzeugModelle (0 the own
+// glider's exterior, 1 its cockpit, 2 and up traffic types).  x, y, z: world
+// position of the model origin (z down); yaw, roll, pitch in radians.
+// Distance from the viewer (m); the view range the caller has tested; beyond
+// the texture range textured faces of object types are dropped and outline
+// models are drawn as outlines.
+void DrawDDDObjekt(std::int32_t Besitzerart, std::int32_t Besitzer, std::int32_t Slot, std::int32_t Modell,
+                   std::int32_t Modellart, float x, float y, float z, float Gier, float Roll, float Nick,
+                   float Entfernung, float Sichtweite, float Texturweite);
+
+}  // namespace gw
