@@ -1,6 +1,5 @@
 #include "app/FrameLoop.h"
 
-#include "app/CallTrace.h"
 #include "app/Ladebildschirm.h"
 #include "app/RenderPass.h"
 #include "cockpit/Sollfahrttools.h"
@@ -8,6 +7,7 @@
 #include "controls/ForceFeedback.h"
 #include "controls/Joysticktools.h"
 #include "controls/Tastatur.h"
+#include "core/CallTrace.h"
 #include "core/StartInfo.h"
 #include "core/Timing.h"
 #include "core/Variablen.h"

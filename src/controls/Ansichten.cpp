@@ -3,6 +3,7 @@
 namespace gw {
 
 Byte SichtObjekt = 0;
+Byte ObjektWahl = 0;
 Byte SichtFreieKamera = 0;
 Byte SichtVerfolger = 0, SichtHeck = 0, SichtVorbeiflug = 0, SichtFesteKamera = 0, SichtLandefeld = 0,
      SichtZiel = 0;
@@ -13,7 +14,6 @@ float Kameraabstand = 0, Vorbeiflugabstand = 0, CameraDistance = 0, SichtKurs = 
 void FreieKamera() {}
 void ResetAnsicht() {}
 void CockpitsichtZuruecksetzen() {}
-void SzeneNeuAufbauen() {}
 void SichtObjektVerfolgen() {}
 void SichtObjektVorbeiflug() {}
 void FesteKamera() {}

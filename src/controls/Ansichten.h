@@ -8,6 +8,7 @@
 namespace gw {
 
 extern Byte SichtObjekt;       // the view shows a selected traffic object
+extern Byte ObjektWahl;        // a traffic object is being chosen for the object view
 extern Byte SichtFreieKamera;  // the free camera is on
 // The other view flags; exclusive by convention (the smart view is a toggle
 // of its own).
@@ -24,6 +25,10 @@ extern float SichtKurs;          // compass heading of the view, degrees 0 .. 36
 void FreieKamera();
 void ResetAnsicht();
 void CockpitsichtZuruecksetzen();
+// After the eye jumped: the near mesh, the LR block (loaded when it is
+// another one), the HR block likewise while HR textures are on, the far
+// mesh; ends with the LR window checked against the new mesh, so that the
+// next frame is not drawn on the old window.
 void SzeneNeuAufbauen();
 void SichtObjektVerfolgen();
 void SichtObjektVorbeiflug();

@@ -536,6 +536,24 @@ void GetDesktopSize(int& width, int& height) {
   }
 }
 
+int DisplayCount() {
+  if (!app.display) return 0;
+  const int n = SDL_GetNumVideoDisplays();
+  return n > 0 ? n : 0;
+}
+
+bool GetDisplayBounds(int index, int& x, int& y, int& width, int& height) {
+  x = y = width = height = 0;
+  if (!app.display || index < 0 || index >= DisplayCount()) return false;
+  SDL_Rect r{};
+  if (SDL_GetDisplayBounds(index, &r) != 0) return false;
+  x = r.x;
+  y = r.y;
+  width = r.w;
+  height = r.h;
+  return true;
+}
+
 // --- OpenGL contexts -----------------------------------------------------------------------
 
 int CreateGLContext(int window) {

@@ -87,6 +87,11 @@ bool SetFullscreenMode(int window, int width, int height, int colourBits);
 void RestoreDisplayMode();
 bool FullscreenActive();
 void GetDesktopSize(int& width, int& height);
+// The number of displays (monitors) of the desktop; 0 without a display.
+int DisplayCount();
+// The desktop rectangle of display `index` (0 the first); false when there
+// is no such display.
+bool GetDisplayBounds(int index, int& x, int& y, int& width, int& height);
 
 // --- OpenGL contexts -----------------------------------------------------------------
 

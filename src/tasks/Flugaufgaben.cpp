@@ -2,7 +2,7 @@
 
 namespace gw {
 
-Byte AufgabeGestartet = 0, ZielFreigegeben = 0;
+Byte AufgabeGestartet = 0, ZielFreigegeben = 0, FotoModus = 0;
 
 void InitAufgabe() {}
 void WendepunktNaehe() {}

@@ -7,6 +7,7 @@ namespace gw {
 
 extern Byte AufgabeGestartet;  // the task has been started (the start line crossed)
 extern Byte ZielFreigegeben;   // the finish counts (every turnpoint reached)
+extern Byte FotoModus;         // the turnpoint-photo viewfinder is shown
 
 void InitAufgabe();
 void WendepunktNaehe();

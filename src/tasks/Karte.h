@@ -18,6 +18,11 @@ extern std::int32_t KarteBreite, KarteHoehe;  // picture size, pixels
 // The section of the picture on the screen, map pixels: left, right, top,
 // bottom (set by DrawMap).
 extern std::array<std::int32_t, 4> KarteAusschnitt;
+// The mouse on the map: the cursor while the map is shown, the scroll offset
+// (map pixels), the map pixel of the last left click, and the pixel the map
+// is centred on when it does not follow the glider.
+extern std::int32_t KartenMausX, KartenMausY, KartenVersatzX, KartenVersatzY;
+extern std::int32_t KartenMarkeX, KartenMarkeY, KartenMitteX, KartenMitteY;
 
 void PrepareICAOMap();
 void CentreMap();

@@ -9,19 +9,19 @@
 #include <string>
 #include <vector>
 
-#include "controls/Ansichten.h"
-#include "app/CallTrace.h"
 #include "app/FrameLoop.h"
 #include "app/Lebenszyklus.h"
+#include "controls/Ansichten.h"
+#include "core/CallTrace.h"
 #include "core/StartInfo.h"
 #include "core/Timing.h"
 #include "core/Variablen.h"
+#include "flight/Ruhepause.h"
 #include "platform/Fgw.h"
 #include "platform/Tastatur.h"
 #include "render/Display.h"
 #include "render/Kacheln.h"
 #include "sound/SoundU.h"
-#include "flight/Ruhepause.h"
 #include "tasks/Karte.h"
 #include "world/AktuellerFlugplatz.h"
 #include "world/Flugplaetze.h"
@@ -451,7 +451,9 @@ TEST_F(FrameLoopTest, AWinchLaunchFlagsTheWinchBusyInTheFrameOfTheStart) {
 namespace {
 
 std::int64_t g_now_ns = 0;
-std::int64_t FakeCounter() { return g_now_ns; }
+std::int64_t FakeCounter() {
+  return g_now_ns;
+}
 
 TEST_F(FrameLoopTest, TheSecondOfRestHoldsTheWorldWhileTheFramesGoOn) {
   SetCounterSource(FakeCounter);

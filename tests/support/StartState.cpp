@@ -19,7 +19,6 @@
 #include <string>
 #include <vector>
 
-#include "app/CallTrace.h"
 #include "app/Ladebildschirm.h"
 #include "app/Lebenszyklus.h"
 #include "cockpit/Meldungen.h"
@@ -29,6 +28,8 @@
 #include "controls/Joysticktools.h"
 #include "controls/Knueppel.h"
 #include "controls/Tastatur.h"
+#include "core/CallTrace.h"
+#include "core/Maus.h"
 #include "core/StartInfo.h"
 #include "core/Timing.h"
 #include "core/Variablen.h"
@@ -57,9 +58,13 @@
 #include "render/Bilder.h"
 #include "render/Display.h"
 #include "render/FarTerrain.h"
+#include "render/Himmel.h"
 #include "render/KachelIndex.h"
 #include "render/Kacheln.h"
 #include "render/NearMesh.h"
+#include "render/NearTerrain.h"
+#include "render/Patches.h"
+#include "render/StatischeObjekte.h"
 #include "render/TexturText.h"
 #include "render/Transform.h"
 #include "render/Wolken.h"
@@ -71,6 +76,7 @@
 #include "traffic/PlatzVerkehr.h"
 #include "traffic/Staub.h"
 #include "world/AktuellerFlugplatz.h"
+#include "world/AutogenBuild.h"
 #include "world/DDD.h"
 #include "world/Flugplaetze.h"
 #include "world/Gelaende.h"
@@ -112,7 +118,7 @@ List TakeStartState() {
   // controls/Ansichten.h
   Keep(l, SichtObjekt, SichtFreieKamera, SichtVerfolger, SichtHeck, SichtVorbeiflug, SichtFesteKamera,
        SichtLandefeld, SichtZiel, SichtSmartview, SichtPadlockLandefeld, SichtPadlockWendepunkt, SmartNick,
-       SmartGier, Kameraabstand, Vorbeiflugabstand, CameraDistance, SichtKurs);
+       SmartGier, Kameraabstand, Vorbeiflugabstand, CameraDistance, SichtKurs, ObjektWahl);
   // controls/Blickwinkel.h
   Keep(l, KameraGier, KameraNick, KameraRoll);
   // controls/Joysticktools.h
@@ -121,12 +127,14 @@ List TakeStartState() {
   Keep(l, KnueppelLaengs, KnueppelQuer);
   // controls/Tastatur.h
   Keep(l, Autokoordination, Schrittzeit, HoehenruderMax, HoehenruderSchritt, QuerruderMax);
-  // app/CallTrace.h
+  // core/CallTrace.h
   Keep(l, g_call_observer);
   // app/Ladebildschirm.h
   Keep(l, LadePanelLinks, LadePanelOben, LadePanelRechts, LadePanelUnten);
   // app/Lebenszyklus.h
   Keep(l, SavedDecimalSeparator);
+  // core/Maus.h
+  Keep(l, LinkeMaustaste, RechteMaustaste, MausX, MausY, MausKopfModus);
   // core/StartInfo.h
   Keep(l, BasisPfad, KonkurrentErgebnisse, ErgebnisText1, ErgebnisText2, ErgebnisText3, BildBreite, BildHoehe,
        LandschaftName, FlugzeugTyp, WetterStufe, Windstaerke, Windrichtung, Turbulenzstaerke, StartZeit,
@@ -233,15 +241,26 @@ List TakeStartState() {
        ViewportSkala, NebelFarbe, Sichtwinkel);
   // render/FarTerrain.h
   Keep(l, FarMesh, FarCells, FarCellColours, FarCentreX, FarCentreY);
+  // render/Himmel.h
+  Keep(l, HorizontTexturId, HimmelTexturId, FlareTexturIds, SunX, SunY);
   // render/KachelIndex.h
   Keep(l, LRTiles, LRTilesX, LRTilesY, LRTilePixels, HRTiles, HRTilesX, HRTilesY, HRTilePixels, SceneryXMin,
        SceneryXMax, SceneryYMin, SceneryYMax, LRReloadMarginX, LRReloadMarginY, FlyLimitXMin, FlyLimitXMax,
        FlyLimitYMin, FlyLimitYMax);
   // render/Kacheln.h
-  Keep(l, HRTexturesOn, LRBlockI, LRBlockJ, HRBlockI, HRBlockJ);
+  Keep(l, HRTexturesOn, LRBlockI, LRBlockJ, LRBlockXMin, LRBlockXMax, LRBlockYMin, LRBlockYMax, LRBlockWidth,
+       LRBlockHeight, HRBlockI, HRBlockJ, HRBlockXMin, HRBlockXMax, HRBlockYMin, HRBlockYMax, LRGeladenI,
+       LRGeladenJ, HRGeladenI, HRGeladenJ, LRTileImages, LRTexIds, LRWindowColMin, LRWindowColMax,
+       LRWindowRowMin, LRWindowRowMax, LRFensterSpalten, LRFensterZeilen, LRFensterGeladen, HRTexIds);
   // render/NearMesh.h
   Keep(l, NearMesh, NearCells, LRTexCoords, HRTexCoords, ViewPoints, NearCentreX, NearCentreY,
        FarViewDistance, FogRadius);
+  // render/NearTerrain.h
+  Keep(l, NearCullDepth, HRCullDepth, ViewConeScale, SichtkegelFaktor, LastLRTexture);
+  // render/Patches.h
+  Keep(l, PatchTexInfos, AnzahlPatches, PatchCellMap, PatchSlots, PatchTexIds, FreePatchSlots);
+  // render/StatischeObjekte.h
+  Keep(l, ObjectCellMap);
   // render/TexturText.h
   Keep(l, FontTexture, FontTexture2);
   // render/Transform.h
@@ -258,10 +277,11 @@ List TakeStartState() {
   // sound/SoundU.h
   Keep(l, SoundSlotLoaded, SoundSlotLooping, SoundSlotStatus);
   // tasks/Flugaufgaben.h
-  Keep(l, AufgabeGestartet, ZielFreigegeben);
+  Keep(l, AufgabeGestartet, ZielFreigegeben, FotoModus);
   // tasks/Karte.h
   Keep(l, KartenModus, KarteXLinks, KarteXRechts, KarteYOben, KarteYUnten, KarteBreite, KarteHoehe,
-       KarteAusschnitt);
+       KarteAusschnitt, KartenMausX, KartenMausY, KartenVersatzX, KartenVersatzY, KartenMarkeX, KartenMarkeY,
+       KartenMitteX, KartenMitteY);
   // tasks/Video.h
   Keep(l, VideoAufnahme);
   // traffic/Kumpel.h
@@ -272,6 +292,8 @@ List TakeStartState() {
   Keep(l, EigenStaub, SchlepperStaub);
   // world/AktuellerFlugplatz.h
   Keep(l, AktFlugplatz, VorigerFlugplatz, StartAreaRect);
+  // world/AutogenBuild.h
+  Keep(l, AutogenGrid);
   // world/DDD.h
   Keep(l, Bodenabstand, DiamantTyp);
   // world/Flugplaetze.h

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "Boden.h"
 #include "Demo.h"
 #include "Landschaft.h"
 
@@ -26,14 +27,9 @@ namespace {
 
 using namespace land;
 
-struct Farbe {
-  double r, g, b;
-};
-
 Farbe Mische(Farbe a, Farbe b, double t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
-
 
 struct Dorf {
   double x, y, r;
@@ -62,6 +58,8 @@ double StrasseTalX(double y) {
 double StrasseQuerY(double x) {
   return 44500 + 1500 * std::sin(x / 7000);
 }
+
+}  // namespace
 
 Farbe Boden(double x, double y) {
   double gx = 0, gy = 0;
@@ -145,6 +143,8 @@ Farbe Boden(double x, double y) {
   const double s = std::clamp(licht, 0.6, 1.3) * (0.96 + 0.08 * fein);
   return {c.r * s, c.g * s, c.b * s};
 }
+
+namespace {
 
 // Paints the picture of the rectangle [x0, x0 + breite] x [y0, y0 + hoehe]
 // (first row north) and writes it as a JPEG.

@@ -1,0 +1,8 @@
+#include "tasks/AufgabenLinien.h"
+
+namespace gw {
+
+void DrawStartlinie() {}
+void DrawZiellinie() {}
+
+}  // namespace gw
