@@ -68,12 +68,12 @@ void Form2FormCreate() {
   GW_CALL(LoadTextFont2);
   cache.Zurueck();
   // 7. The warm-up turn once more, drawn with the main window's context.
-  GW_CALL(MakeCurrent, DC1, RC1);
+  MakeCurrent(DC1, RC1);
   RundumVorladen();
   // 8.
   Cockpitbewegung = 0;
   // 9.
-  GW_CALL(MakeCurrent, DC1, RC1);
+  MakeCurrent(DC1, RC1);
 }
 
 }  // namespace gw

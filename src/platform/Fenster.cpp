@@ -312,6 +312,9 @@ void AppShutdown() {
   if (app.initialised) SDL_Quit();
   app.initialised = false;
   app.display = false;
+  // Closing the main window above marks the application as ended; a toolkit
+  // that is shut down has nothing left to end.
+  app.terminated = false;
 }
 
 bool HasDisplay() {

@@ -25,6 +25,7 @@ Zellkarte<std::int32_t, 853> PatchCellMap{};
 std::array<std::int32_t, kPatchSlots> PatchSlots{};
 std::array<std::int32_t, kPatchSlots> PatchTexIds{};
 std::int32_t FreePatchSlots = 0;
+std::array<std::uint8_t, kPatchPixel * kPatchPixel * 4> PatchImage{};
 
 namespace {
 
@@ -145,7 +146,7 @@ void LoadPatchTexture(std::int32_t p, std::int32_t gi, std::int32_t gj) {
   FreePatchSlots = std::max(FreePatchSlots - 1, 0);
 
   // 4. RGBA, first row north; the kit's buffer holds its rows bottom-up.
-  static std::vector<std::uint8_t> bild(kPatchPixel * kPatchPixel * 4);
+  auto& bild = PatchImage;
   for (int y = 0; y < kPatchPixel; ++y) {
     const std::uint8_t* q = b.pixels + static_cast<std::size_t>(b.height - 1 - y) * b.stride;
     std::uint8_t* z4 = bild.data() + static_cast<std::size_t>(y) * kPatchPixel * 4;

@@ -42,6 +42,8 @@ extern Zellkarte<std::int32_t, 853> PatchCellMap;
 extern std::array<std::int32_t, kPatchSlots> PatchSlots;   // -1 free, else its own index
 extern std::array<std::int32_t, kPatchSlots> PatchTexIds;  // texture name per slot
 extern std::int32_t FreePatchSlots;
+// The picture being prepared for upload: 128 x 128 RGBA, first row north.
+extern std::array<std::uint8_t, kPatchPixel * kPatchPixel * 4> PatchImage;
 // PatchCursor (core/Variablen.h): the record the unload step looks at next.
 
 // Reads "patchinfo.txt"; a missing file means no patches.  Refused names,

@@ -258,7 +258,7 @@ List TakeStartState() {
   // render/NearTerrain.h
   Keep(l, NearCullDepth, HRCullDepth, ViewConeScale, SichtkegelFaktor, LastLRTexture);
   // render/Patches.h
-  Keep(l, PatchTexInfos, AnzahlPatches, PatchCellMap, PatchSlots, PatchTexIds, FreePatchSlots);
+  Keep(l, PatchTexInfos, AnzahlPatches, PatchCellMap, PatchSlots, PatchTexIds, FreePatchSlots, PatchImage);
   // render/StatischeObjekte.h
   Keep(l, ObjectCellMap);
   // render/TexturText.h
