@@ -8,6 +8,8 @@
 //   render: <F> fps, quad ceiling <C> fps, ratio <F/C>
 // F is the slowest case at the demo's own terrain detail.
 //
+// A line gives the time of an LR block load.
+//
 // With GW_RENDER_BILDER=<folder> each case's last frame is written there as
 // a PPM picture.
 #include <GL/gl.h>
@@ -55,7 +57,6 @@ struct Fall {
 std::vector<Fall> g_faelle;
 double g_decke = 0;
 int g_demoDetail = 2;
-bool g_bereit = false;
 
 bool Starte() {
   const std::string exe = std::string(GW_DEMO_DIR) + "/EXE";
@@ -213,6 +214,22 @@ void BM_Decke(benchmark::State& state) {
   SchreibeBild("quads");
 }
 
+// A block load in flight: four tile pictures read, cut and the window
+// uploaded.
+double g_blockMs = 0;
+void BM_LRBlock(benchmark::State& state) {
+  Detail(g_demoDetail);
+  const auto t0 = std::chrono::steady_clock::now();
+  std::int64_t n = 0;
+  for (auto _ : state) {
+    LoadLRBlock(LRBlockI, LRBlockJ);
+    glFinish();
+    ++n;
+  }
+  const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  g_blockMs = n > 0 ? 1000.0 * s / static_cast<double>(n) : 0.0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -233,7 +250,10 @@ int main(int argc, char** argv) {
       ->Iterations(kBilder)
       ->Unit(benchmark::kMillisecond)
       ->UseRealTime();
-  g_bereit = true;
+  benchmark::RegisterBenchmark("render/lr_block_load", BM_LRBlock)
+      ->Iterations(8)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   double langsamste = 0;
@@ -241,6 +261,7 @@ int main(int argc, char** argv) {
     std::printf("%s (detail %d): %.1f fps\n", f.name.c_str(), f.detail, f.fps);
     if (f.detail == g_demoDetail && f.fps > 0 && (langsamste == 0 || f.fps < langsamste)) langsamste = f.fps;
   }
+  std::printf("LR block load: %.1f ms\n", g_blockMs);
   std::printf("quad ceiling: %.1f fps\n", g_decke);
   std::printf("render: %.1f fps, quad ceiling %.1f fps, ratio %.2f\n", langsamste, g_decke,
               g_decke > 0 ? langsamste / g_decke : 0.0);

@@ -78,14 +78,19 @@ double Grau(double v) {
   return std::clamp(v, 0.0, 255.0);
 }
 
+// Every glare fades out before the edge of its square, so that no edge shows.
+double Rand(double r) {
+  return std::clamp((62 - r) / 10.0, 0.0, 1.0);
+}
+
 // Opacities of the three glare pictures around their centre.
 double Sonne(double r) {
   if (r < 6.5) return 255;
-  return Grau(255 * std::exp(-(r - 6.5) / 5.0) + 70 * std::exp(-r / 22.0));
+  return Grau((255 * std::exp(-(r - 6.5) / 5.0) + 70 * std::exp(-r / 22.0)) * Rand(r));
 }
 double Ring(double r) {
   const double d = (r - 36) / 3.5;
-  return Grau(60 * std::exp(-d * d) + 18 * std::exp(-r / 30.0) * (r < 34 ? 1 : 0.3));
+  return Grau((60 * std::exp(-d * d) + 18 * std::exp(-r / 30.0) * (r < 34 ? 1 : 0.3)) * Rand(r));
 }
 double Schein(double dx, double dy) {
   const double r = std::hypot(dx, dy);
@@ -93,7 +98,7 @@ double Schein(double dx, double dy) {
   // Four rays along the picture's axes, thin and fading outward.
   const double quer = std::min(std::fabs(dx), std::fabs(dy));
   v += 90 * std::exp(-quer * quer / 2.0) * std::exp(-r / 26.0);
-  return Grau(v * std::clamp((64 - r) / 8.0, 0.0, 1.0));
+  return Grau(v * Rand(r));
 }
 
 void WriteHimmel(const Out& out) {
