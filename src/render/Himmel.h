@@ -12,7 +12,7 @@ namespace gw {
 
 extern std::int32_t HorizontTexturId, HimmelTexturId;
 extern std::array<std::int32_t, 4> FlareTexturIds;  // slots 1 .. 3
-// Horizontal components (world x, y) of the unit vector toward the sun.
+// Horizontal components (world x, y) of the direction toward the sun.
 extern float SunX, SunY;
 
 void LoadSkyTextures();
@@ -22,11 +22,12 @@ void DrawSkyBox();
 // t: time of day, seconds.  Draws the sun and its glare when it lies more
 // than 100 km ahead; sets SunX and SunY whether it is seen or not.
 void DrawSunAndFlares(float t);
-// The unit vector (x east, y south, z down) toward the sun at time t: its
-// angle a from the noon position turns 10 degrees an hour, east before noon
-// and west after it (a = -(t / 60 - 720) x 180 / 1080 / 57.3); at noon the
-// sun stands 10 degrees south of the zenith, at a = -+90 degrees on the
-// eastern or western horizon.
+// The direction (x east, y south, z down) toward the sun at time t:
+// (cos(10/57.3) sin a, sin(10/57.3), -cos a), with the angle a from the noon
+// position turning 10 degrees an hour, east before noon and west after it
+// (a = -(t / 60 - 720) x 180 / 1080 / 57.3).  At noon the sun stands 10
+// degrees south of the zenith; at 3:00 and 21:00 on the eastern and western
+// horizon.
 std::array<float, 3> SonnenRichtung(float t);
 
 }  // namespace gw

@@ -14,6 +14,7 @@
 #include <map>
 #include <string>
 
+#include "controls/Ansichten.h"
 #include "core/CallTrace.h"
 #include "core/Timing.h"
 #include "render/KachelIndex.h"
@@ -317,6 +318,32 @@ TEST_F(KachelBilder, TheUpkeepLoadsOrUploadsOnlyWhenTheBlockOrTheWindowChanges) 
     EXPECT_EQ(g_aufrufe["UploadLRWindow"], fensterwechsel);
     EXPECT_EQ(g_aufrufe["LoadHRBlock"], hrwechsel);
   }
+}
+
+TEST_F(KachelBilder, AJumpOfTheEyeEndsWithTheWindowOfTheNewPlace) {
+  gwtest::KleineLandschaft land;
+  CaptureWarnings(true);
+  AugeX = (SceneryXMin + SceneryXMax) / 2;
+  AugeY = (SceneryYMin + SceneryYMax) / 2;
+  BuildNearMesh();
+  ComputeNearMeshDistances();
+  SelectLRBlock();
+  LoadLRBlock(LRBlockI, LRBlockJ);
+  const std::int32_t spalte = LRWindowColMin;
+  // Within the same block, but three textures west: the block stays, the
+  // window follows before the next frame is drawn.
+  AugeX -= 20000;
+  g_aufrufe.clear();
+  SetCallObserver(Zaehle);
+  SzeneNeuAufbauen();
+  SetCallObserver(nullptr);
+  CaptureWarnings(false);
+  EXPECT_EQ(g_aufrufe["LoadLRBlock"], 0);
+  EXPECT_EQ(g_aufrufe["UploadLRWindow"], 1);
+  EXPECT_EQ(g_aufrufe["BuildFarMesh"], 1);
+  EXPECT_LT(LRWindowColMin, spalte);
+  EXPECT_TRUE(LRFensterDecktMesh());
+  EXPECT_EQ(TexturesReloaded, 1);
 }
 
 }  // namespace
