@@ -282,6 +282,7 @@ void FFB_UpdateLandung(float, float v) {
 
 void UpdateForceFeedback() {
   if (ForceFeedback != 1) return;
+  if (Bereit()) Haptics().Refresh();
   FFB_UpdateFeder(Fahrt);
   if (Einziehfahrwerk()) {
     if (FahrwerkAus == 1)

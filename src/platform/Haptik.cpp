@@ -72,6 +72,7 @@ class SdlHaptics final : public HapticLayer {
     features_ = 0;
     rumble_ = false;
     rumbleLevel_ = -1;
+    joltEnd_ = 0;
   }
 
   int Create(const HapticEffect& e) override {
@@ -151,6 +152,14 @@ class SdlHaptics final : public HapticLayer {
       default:
         return false;
     }
+  }
+
+  void Refresh() override {
+    if (!device_ || joltEnd_ == 0 || SDL_GetTicks() < joltEnd_) return;
+    // The jolt is over: the voices that play on take the rumble back.
+    joltEnd_ = 0;
+    rumbleLevel_ = -1;
+    Remix();
   }
 
   bool SetAutocenter(bool on) override {
@@ -243,6 +252,7 @@ class SdlHaptics final : public HapticLayer {
         timedEnd = std::max(timedEnd, v.untilMs);
     }
     if (level > untimed && timedEnd > now) length = timedEnd - now;
+    joltEnd_ = length != SDL_HAPTIC_INFINITY ? timedEnd : 0;
     if (level == rumbleLevel_ && length == SDL_HAPTIC_INFINITY) return;
     rumbleLevel_ = level;
     if (level <= 0)
@@ -255,6 +265,7 @@ class SdlHaptics final : public HapticLayer {
   unsigned features_ = 0;
   bool rumble_ = false;
   double rumbleLevel_ = -1;
+  unsigned joltEnd_ = 0;  // a jolt plays until then, then the rest takes over
   std::array<Slot, kSlots> slots_{};
 };
 

@@ -44,6 +44,9 @@ class HapticLayer {
   virtual bool Stop(int id) = 0;
   // The device's own centring spring; false when it has none.
   virtual bool SetAutocenter(bool on) = 0;
+  // Once a frame: what runs on its own in time (the end of a jolt on a
+  // device that only rumbles) is brought up to date.
+  virtual void Refresh() {}
 };
 
 // The layer in use: SDL's unless a test installed another.
