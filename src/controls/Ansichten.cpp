@@ -10,6 +10,7 @@ Byte SichtSmartview = 0, SichtPadlockLandefeld = 0, SichtPadlockWendepunkt = 0;
 float SmartNick = 0, SmartGier = 0;
 float Kameraabstand = 0, Vorbeiflugabstand = 0, CameraDistance = 0, SichtKurs = 0;
 
+void Ansichtsruecksetzung() {}
 void FreieKamera() {}
 void ResetAnsicht() {}
 void CockpitsichtZuruecksetzen() {}

@@ -21,6 +21,9 @@ extern float Vorbeiflugabstand;  // distance at which the fly-by camera jumps ah
 extern float CameraDistance;     // distance from the eye to the viewed aircraft; 0 in the cockpit
 extern float SichtKurs;          // compass heading of the view, degrees 0 .. 360
 
+// Clears every view flag (with the moving map and the photo view) before a
+// view is chosen.
+void Ansichtsruecksetzung();
 void FreieKamera();
 void ResetAnsicht();
 void CockpitsichtZuruecksetzen();

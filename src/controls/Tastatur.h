@@ -13,6 +13,9 @@ extern float Schrittzeit;         // 1 / Framerate
 extern float HoehenruderMax;      // stall angle of the flap - Trimmung + 4/57.3 rad
 extern float HoehenruderSchritt;  // elevator change per key step
 extern float QuerruderMax;        // largest aileron roll rate per step
+extern float QuerruderSchritt;    // aileron change per key step
+extern float SeitenruderMax;      // largest rudder deflection, rad
+extern float SeitenruderSchritt;  // rudder change per key step
 
 void Tastaturabfrage();
 void EditorTasten();

@@ -3,6 +3,8 @@
 namespace gw {
 
 std::int32_t TrudelStartFrame = 0;
+Byte TrudelVorstufe = 0;
+Byte FFBBuffet = 0, FFBUeberfahrt = 0;
 
 void Fluggrenzen() {}
 

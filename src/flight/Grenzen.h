@@ -4,9 +4,13 @@
 
 #include <cstdint>
 
+#include "core/Variablen.h"
+
 namespace gw {
 
 extern std::int32_t TrudelStartFrame;  // FrameZaehler when a spin entry or the spin began
+extern Byte TrudelVorstufe;            // a spin is developing (entry started, spin not yet established)
+extern Byte FFBBuffet, FFBUeberfahrt;  // force-feedback buffet and overspeed vibration requested
 
 // The airborne checks, once per sub-step.
 void Fluggrenzen();

@@ -144,7 +144,8 @@ class DemoRun {
       *why = "cannot open the X display";
       return false;
     }
-    std::string base = gwtest::MakeTempFolder("e2e");
+    base_ = gwtest::MakeTempFolder("e2e");
+    const std::string& base = base_;
     fs::copy(GW_DEMO_DIR, base, fs::copy_options::recursive);
     log_ = base + "output.txt";
     posix_spawn_file_actions_t actions;
@@ -198,13 +199,15 @@ class DemoRun {
   }
 
   std::string Output() const { return gwtest::ReadFile(log_); }
+  // A file of the run's base folder.
+  std::string File(const std::string& rel) const { return gwtest::ReadFile(base_ + rel); }
 
  private:
   Xlib x_;
   Display* d_ = nullptr;
   Window w_ = 0;
   pid_t pid_ = -1;
-  std::string log_;
+  std::string base_, log_;
 };
 
 bool HaveDisplay() {
@@ -245,6 +248,19 @@ TEST(EndToEnd, EscOpensTheQuitDialogNContinuesEnterEndsTheFlight) {
   ASSERT_TRUE(run.RunsFor(1000)) << "Esc ended the program:\n" << run.Output();
   run.Key("Return", 150);
   run.ExpectCleanShutDown();
+  // The flight's files are left for the selection program: the result's 28
+  // lines of a free flight without competitors, the flight path's count of
+  // samples + 1, a line per sample and the closing line.
+  auto lines = [](const std::string& text) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2)) ++n;
+    return n;
+  };
+  const std::string result = run.File("Daten/Allgemeines/results.txt");
+  EXPECT_EQ(lines(result), 28u) << result;
+  const std::string track = run.File("Daten/Allgemeines/flightpath.trs");
+  ASSERT_FALSE(track.empty());
+  EXPECT_EQ(lines(track), std::stoul(track) + 1) << track;
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "cockpit/Sollfahrttools.h"
 #include "controls/Ansichten.h"
 #include "controls/Blickwinkel.h"
+#include "controls/ForceFeedback.h"
 #include "controls/Joysticktools.h"
 #include "controls/Knueppel.h"
 #include "controls/Tastatur.h"
@@ -50,6 +51,7 @@
 #include "platform/Fgw.h"
 #include "platform/FgwZeichnen.h"
 #include "platform/HPCounter.h"
+#include "platform/Haptik.h"
 #include "platform/Prozess.h"
 #include "platform/Report.h"
 #include "platform/Tastatur.h"
@@ -65,11 +67,13 @@
 #include "render/Wolken.h"
 #include "sound/SoundU.h"
 #include "tasks/Flugaufgaben.h"
+#include "tasks/Flugschreiber.h"
 #include "tasks/Karte.h"
 #include "tasks/Video.h"
 #include "traffic/Kumpel.h"
 #include "traffic/PlatzVerkehr.h"
 #include "traffic/Staub.h"
+#include "traffic/ZusatzVerkehr.h"
 #include "world/AktuellerFlugplatz.h"
 #include "world/DDD.h"
 #include "world/Flugplaetze.h"
@@ -115,12 +119,17 @@ List TakeStartState() {
        SmartGier, Kameraabstand, Vorbeiflugabstand, CameraDistance, SichtKurs);
   // controls/Blickwinkel.h
   Keep(l, KameraGier, KameraNick, KameraRoll);
+  // controls/ForceFeedback.h
+  Keep(l, FFBEffekte, FFBStossGespielt);
   // controls/Joysticktools.h
-  Keep(l, JoystickVorhanden, JoystickAktiv, JoystickMitteX, JoystickMitteY);
+  Keep(l, JoystickVorhanden, JoystickZAchse, FFBVerfuegbar, JoystickCoolieHat, Ruder1, Ruder2, Ruder3,
+       RuderVorhanden, JoystickAktiv, JoystickX, JoystickY, JoystickZ, JoystickRuder, JoystickPOV,
+       JoystickKnopf1, JoystickKnopf2, JoystickMitteX, JoystickMitteY, RuderachsenGeschw);
   // controls/Knueppel.h
   Keep(l, KnueppelLaengs, KnueppelQuer);
   // controls/Tastatur.h
-  Keep(l, Autokoordination, Schrittzeit, HoehenruderMax, HoehenruderSchritt, QuerruderMax);
+  Keep(l, Autokoordination, Schrittzeit, HoehenruderMax, HoehenruderSchritt, QuerruderMax, QuerruderSchritt,
+       SeitenruderMax, SeitenruderSchritt);
   // app/CallTrace.h
   Keep(l, g_call_observer);
   // app/Ladebildschirm.h
@@ -208,7 +217,7 @@ List TakeStartState() {
   Keep(l, Wenderate, Bahnwinkelrate, Gierrate, Luftdichte, CA, CW, CQ, Auftrieb, Widerstand, Seitenkraft,
        Schub, WindSchrittX, WindSchrittY, BahnwinkelGefaltet);
   // flight/Grenzen.h
-  Keep(l, TrudelStartFrame);
+  Keep(l, TrudelStartFrame, TrudelVorstufe, FFBBuffet, FFBUeberfahrt);
   // flight/Motor.h
   Keep(l, MotorAn, MotorStartet);
   // flight/Position.h
@@ -217,7 +226,7 @@ List TakeStartState() {
   // flight/Ruhepause.h
   Keep(l, RestSecondRunning, RestSecondStart);
   // flight/Schlepp.h
-  Keep(l, SchleppBahnwinkel);
+  Keep(l, SchleppBahnwinkel, SchlepperwakeAn, Schlepperwake);
   // flight/Turbulenz.h
   Keep(l, BoeenSteigen, TurbulenzAmplitude, BoeQuerlage, BoeSchiebewinkel, BoeAnstellwinkel,
        BoeFluegelbiegung, ThermikNicken, ThermikRollen, WackelVersatz, WackelNick);
@@ -258,7 +267,13 @@ List TakeStartState() {
   // sound/SoundU.h
   Keep(l, SoundSlotLoaded, SoundSlotLooping, SoundSlotStatus);
   // tasks/Flugaufgaben.h
-  Keep(l, AufgabeGestartet, ZielFreigegeben);
+  Keep(l, StartPunkt, WP1Punkt, WP2Punkt, ZielPunkt, ZielPunktHoehe, ZielLaenge, ZielBreite, Schenkel,
+       AbflugAngemeldet, AufgabeGestartet, StartlinieAktiv, StartlinieA, StartlinieB, AbflugPfeil,
+       AbflugWarnung, WP1Erreicht, WP2Erreicht, WPWarnung, ZielFreigegeben, ZiellinieAktiv, ZiellinieA,
+       ZiellinieB, ZielErreicht, FotoGemacht, FotoModus, DraufsichtAktiv, DraufsichtErfolgt, KameraSicherung,
+       FotoNamen);
+  // tasks/Flugschreiber.h
+  Keep(l, FlugschreiberDaten, FlugschreiberAnzahl, FlugschreiberFrame);
   // tasks/Karte.h
   Keep(l, KartenModus, KarteXLinks, KarteXRechts, KarteYOben, KarteYUnten, KarteBreite, KarteHoehe,
        KarteAusschnitt);
@@ -270,6 +285,8 @@ List TakeStartState() {
   Keep(l, PlatzVerkehr);
   // traffic/Staub.h
   Keep(l, EigenStaub, SchlepperStaub);
+  // traffic/ZusatzVerkehr.h
+  Keep(l, ZusatzVerkehr, AnzahlZusatzVerkehr);
   // world/AktuellerFlugplatz.h
   Keep(l, AktFlugplatz, VorigerFlugplatz, StartAreaRect);
   // world/DDD.h
@@ -317,6 +334,8 @@ class StartStateListener final : public ::testing::EmptyTestEventListener {
     gw::CaptureWarnings(false);
     gw::SetCounterSource(nullptr);
     gw::SetTimeOfDaySource(nullptr);
+    gw::SetDateSource(nullptr);
+    gw::SetHapticLayer(nullptr);
     gw::SetProgramStarter(nullptr);
   }
 
