@@ -6,5 +6,6 @@ void StartForceFeedback() {}
 void StopForceFeedback() {}
 void UpdateForceFeedback() {}
 void FFB_VibrateSet(std::int32_t) {}
+void JoystickAutoCenter(bool) {}
 
 }  // namespace gw

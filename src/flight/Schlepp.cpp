@@ -3,7 +3,10 @@
 namespace gw {
 
 float SchleppBahnwinkel = 0;
+float SchleppKurvenbefehl = 0;
+float VRefNachSchlepp = 0;
 
 void Flugzeugschlepp() {}
+void UpdateTowSpeed() {}
 
 }  // namespace gw

@@ -4,8 +4,15 @@
 namespace gw {
 
 extern float SchleppBahnwinkel;  // path angle of the tow plane, rad
+// The pilot's turn command for the tow plane, rad of bank per step (the tow
+// keys set it, 0 without a key).
+extern float SchleppKurvenbefehl;
+extern float VRefNachSchlepp;  // reference speed kept for the time after the release, m/s
 
 // One aero-tow step inside the forces step.
 void Flugzeugschlepp();
+// Lift-off speed of the chosen flap and the tow plane's tow speed to match
+// (the flap keys call it before an aero-tow start).
+void UpdateTowSpeed();
 
 }  // namespace gw
