@@ -1,9 +1,11 @@
 // The view, camera, map, photo and recording keys of the keyboard command
 // handler.
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "cockpit/Meldungen.h"
 #include "controls/Ansichten.h"
@@ -86,19 +88,22 @@ void Drehen(float richtung) {
   TexturesReloaded = 1;
 }
 
-// The switch distance of the fly-by camera on message line 2.
+// The switch distance of the fly-by camera on message line 2:
+// TextA 18, the distance as (3:0) and the unit.
 void Umschaltdistanz() {
-  char zahl[32];
+  std::array<char, 128> text{};
+  const std::string_view titel = TextA[18].view();
+  char* p = std::copy(titel.begin(), titel.end(), text.begin());
+  *p++ = ' ';
+  char zahl[48];
   const auto r = std::to_chars(zahl, zahl + sizeof zahl, Vorbeiflugabstand * Umrechnungsfaktoren[0],
                                std::chars_format::fixed, 0);
-  std::string wert(zahl, r.ptr);
-  if (wert.size() < 3) wert.insert(0, 3 - wert.size(), ' ');
-  std::string text(TextA[18].view());
-  text += ' ';
-  text += wert;
-  text += ' ';
-  text += UnitText[7].view();
-  ShowCockpitMessage(2, 0, 0, text, 1);
+  for (auto n = r.ptr - zahl; n < 3; ++n) *p++ = ' ';
+  p = std::copy(zahl, r.ptr, p);
+  *p++ = ' ';
+  const std::string_view einheit = UnitText[7].view();
+  p = std::copy(einheit.begin(), einheit.end(), p);
+  ShowCockpitMessage(2, 0, 0, std::string_view(text.data(), static_cast<std::size_t>(p - text.data())), 1);
 }
 
 // F11 (naeher) and F12: the camera distance, or the fly-by switch distance.

@@ -355,3 +355,39 @@ TEST_F(Tasten, TowTurnAndInputFlagsLastUntilAFrameWithoutAnyKey) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Tasten, DistanceAndPressureMessagesInTheUnitsOfTheFlight) {
+  struct Fall {
+    Byte imperial;
+    int taste;
+    std::int32_t zeile;
+    std::string text;
+  };
+  // The airfield's reference point lies 300 m up: 1020 - 0.1142 x 300 hPa.
+  const std::vector<Fall> faelle = {
+      {0, 0x57, 2, "Switch distance: 245 m"},
+      {1, 0x57, 2, "Switch distance: 804 ft"},
+      {0, 0x30, 3, "985.7hPa"},
+      {1, 0x30, 3, "739.5Torr"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.text);
+    SetUp();
+    Sprache = 2;
+    ImperialUnits = f.imperial;
+    Umrechnungsfaktoren = f.imperial == 1
+                              ? std::array<float, 5>{3.281f, 0.5396f, 3.2816668f, 0.5396f, 0.75024f}
+                              : std::array<float, 5>{1, 1, 1, 1, 1};
+    SetLanguageTexts();
+    LuftdruckNN = 1020;
+    Cockpitsicht = 0;
+    SichtVorbeiflug = 1;
+    Vorbeiflugabstand = 250;
+    Tippe({f.taste});
+    EXPECT_EQ(CockpitMessages[static_cast<std::size_t>(f.zeile)].text.view(), f.text);
+  }
+}
+
+}  // namespace
