@@ -14,6 +14,8 @@ void FotoEinlesen() {
   if (info.width < BildBreite || info.height < BildHoehe) return;
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
   glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+  // Read between frames: the swap leaves the last rendered frame in the back
+  // buffer too (Mesa copies it; its front buffer does not read back).
   glReadBuffer(GL_BACK);
   glReadPixels(0, 0, BildBreite, BildHoehe, GL_BGR, GL_UNSIGNED_BYTE, info.pixels);
 }
