@@ -20,6 +20,8 @@ inline constexpr int MaxRoutenPunkte = 51;
 
 struct ZusatzObjekt {
   float x = 0, y = 0, z = 0;      // position, world metres
+  float Kurswinkel = 0;           // heading, compass radians (0 north, clockwise)
+  float AugenAbstand = 0;         // 3D distance from the eye, m
   std::uint16_t AktPunkt = 0;     // the route point the object is heading for
   std::int32_t AnzahlPunkte = 0;  // route points in use
   std::array<RoutenPunkt, MaxRoutenPunkte> Punkte{};

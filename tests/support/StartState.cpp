@@ -22,6 +22,7 @@
 #include "app/CallTrace.h"
 #include "app/Ladebildschirm.h"
 #include "app/Lebenszyklus.h"
+#include "cockpit/ComputerSeiten.h"
 #include "cockpit/Meldungen.h"
 #include "cockpit/Sollfahrttools.h"
 #include "controls/Ansichten.h"
@@ -29,6 +30,7 @@
 #include "controls/ForceFeedback.h"
 #include "controls/Joysticktools.h"
 #include "controls/Knueppel.h"
+#include "controls/Optionen.h"
 #include "controls/Tastatur.h"
 #include "core/StartInfo.h"
 #include "core/Timing.h"
@@ -65,6 +67,7 @@
 #include "render/TexturText.h"
 #include "render/Transform.h"
 #include "render/Wolken.h"
+#include "sound/SoundModelle.h"
 #include "sound/SoundU.h"
 #include "tasks/Flugaufgaben.h"
 #include "tasks/Flugschreiber.h"
@@ -108,6 +111,8 @@ void Keep(List& l, T&... v) {
 List TakeStartState() {
   using namespace gw;
   List l;
+  // cockpit/ComputerSeiten.h
+  Keep(l, ReferenzPunkt);
   // cockpit/Meldungen.h
   Keep(l, CockpitMessages);
   // cockpit/Sollfahrttools.h
@@ -116,7 +121,8 @@ List TakeStartState() {
   // controls/Ansichten.h
   Keep(l, SichtObjekt, SichtFreieKamera, SichtVerfolger, SichtHeck, SichtVorbeiflug, SichtFesteKamera,
        SichtLandefeld, SichtZiel, SichtSmartview, SichtPadlockLandefeld, SichtPadlockWendepunkt, SmartNick,
-       SmartGier, Kameraabstand, Vorbeiflugabstand, CameraDistance, SichtKurs);
+       SmartGier, Kameraabstand, Vorbeiflugabstand, CameraDistance, SichtKurs, SichtObjektIndex, ObjektWahl,
+       ObjektWahlIndex, KartenFramerate, KarteFlugplaetze);
   // controls/Blickwinkel.h
   Keep(l, KameraGier, KameraNick, KameraRoll);
   // controls/ForceFeedback.h
@@ -127,9 +133,12 @@ List TakeStartState() {
        JoystickKnopf1, JoystickKnopf2, JoystickMitteX, JoystickMitteY, RuderachsenGeschw);
   // controls/Knueppel.h
   Keep(l, KnueppelLaengs, KnueppelQuer);
+  // controls/Optionen.h
+  Keep(l, KonkurrentNamenAn, FramerateAnzeige, ComputerOn, HoeheUeberGrundAnzeige, LandefelderMarkieren,
+       ThermikAnzeigeAn, HoehenmesserEinstellung);
   // controls/Tastatur.h
-  Keep(l, Autokoordination, Schrittzeit, HoehenruderMax, HoehenruderSchritt, QuerruderMax, QuerruderSchritt,
-       SeitenruderMax, SeitenruderSchritt);
+  Keep(l, Autokoordination, ZeitrafferAn, Schrittzeit, Ruderwirkung, RuderwirkungSchritt, HoehenruderMax,
+       HoehenruderSchritt, QuerruderMax, QuerruderSchritt, SeitenruderMax, SeitenruderSchritt, TastenZeit);
   // app/CallTrace.h
   Keep(l, g_call_observer);
   // app/Ladebildschirm.h
@@ -187,7 +196,7 @@ List TakeStartState() {
        ThermikSteigen, HangSteigen, FahrwerkAus, FahrwerkVorher, HudAn, ShowGroundMarks, Autopilot,
        SchleppFlugplatz, StartPunktX, StartPunktY, SeilrissMoeglich, Seilriss, Seilrisshoehe, WindSoundFahrt,
        KopfGier, KopfNick, KopfGierStandard, KopfNickStandard, KopfGierIst, KopfNickIst, SichtGier, SichtNick,
-       Beenden, BeendenGewaehlt);
+       LinkeMaustaste, RechteMaustaste, MausX, MausY, MausKopfModus, Beenden, BeendenGewaehlt);
   // core/strings.h
   Keep(l, TextA, TextB, UnitText);
   // flight/AC.h
@@ -219,19 +228,19 @@ List TakeStartState() {
   // flight/Grenzen.h
   Keep(l, TrudelStartFrame, TrudelVorstufe, FFBBuffet, FFBUeberfahrt);
   // flight/Motor.h
-  Keep(l, MotorAn, MotorStartet);
+  Keep(l, MotorAn, MotorStartet, Gashebel);
   // flight/Position.h
   Keep(l, LuftGeschwX, LuftGeschwY, GrundGeschwX, GrundGeschwY, SteigenLuft, AugeUeberGrund,
        SegelflugzeugBreite, SegelflugzeugLaenge, Flugspur, FlugspurAn, RauchspurAn, PositionEingefroren);
   // flight/Ruhepause.h
   Keep(l, RestSecondRunning, RestSecondStart);
   // flight/Schlepp.h
-  Keep(l, SchleppBahnwinkel, SchlepperwakeAn, Schlepperwake);
+  Keep(l, SchleppBahnwinkel, SchlepperwakeAn, Schlepperwake, SchleppKurvenbefehl, VRefNachSchlepp);
   // flight/Turbulenz.h
   Keep(l, BoeenSteigen, TurbulenzAmplitude, BoeQuerlage, BoeSchiebewinkel, BoeAnstellwinkel,
        BoeFluegelbiegung, ThermikNicken, ThermikRollen, WackelVersatz, WackelNick);
   // flight/Winde.h
-  Keep(l, Seilwinkel);
+  Keep(l, Seilwinkel, Ausklinkpunkt, SeilendeGeschw);
   // platform/Zufall.h
   Keep(l, RandSeed);
   // render/Bilder.h
@@ -264,6 +273,8 @@ List TakeStartState() {
        CosModellRoll, KnueppelRuhewinkel, BremsklappenkastenWinkel, KlappenkastenWinkel);
   // render/Wolken.h
   Keep(l, WolkenFormen, Wolken, CloudTextureId);
+  // sound/SoundModelle.h
+  Keep(l, VarioOhneTE);
   // sound/SoundU.h
   Keep(l, SoundSlotLoaded, SoundSlotLooping, SoundSlotStatus);
   // tasks/Flugaufgaben.h
@@ -275,14 +286,14 @@ List TakeStartState() {
   // tasks/Flugschreiber.h
   Keep(l, FlugschreiberDaten, FlugschreiberAnzahl, FlugschreiberFrame);
   // tasks/Karte.h
-  Keep(l, KartenModus, KarteXLinks, KarteXRechts, KarteYOben, KarteYUnten, KarteBreite, KarteHoehe,
-       KarteAusschnitt);
+  Keep(l, KartenModus, KarteFlugweg, KartenMausX, KartenMausY, KarteXLinks, KarteXRechts, KarteYOben,
+       KarteYUnten, KarteBreite, KarteHoehe, KarteAusschnitt);
   // tasks/Video.h
   Keep(l, VideoAufnahme);
   // traffic/Kumpel.h
   Keep(l, KumpelDefinitionen);
   // traffic/PlatzVerkehr.h
-  Keep(l, PlatzVerkehr);
+  Keep(l, PlatzVerkehr, WindeZieht);
   // traffic/Staub.h
   Keep(l, EigenStaub, SchlepperStaub);
   // traffic/ZusatzVerkehr.h
