@@ -2,7 +2,8 @@
 // would: it starts up and runs its frames; the quit dialog (Esc, then N to go
 // on or Enter to end) or the window manager's close request end the flight;
 // it shuts down in order, starts the selection program (the demo's stand-in
-// says so on its output) and ends with exit code 0.
+// says so on its output) and ends with exit code 0, also without a sound
+// device.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -193,7 +194,8 @@ class DemoRun {
     EXPECT_EQ(WEXITSTATUS(status), 0) << Output();
     for (int i = 0; i < 50 && Output().find("Kordamo") == std::string::npos; ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_NE(Output().find("Kordamo: the flight selection is not part of the Gleitwerk demo."), std::string::npos)
+    EXPECT_NE(Output().find("Kordamo: the flight selection is not part of the Gleitwerk demo."),
+              std::string::npos)
         << Output();
   }
 
@@ -245,6 +247,28 @@ TEST(EndToEnd, EscOpensTheQuitDialogNContinuesEnterEndsTheFlight) {
   ASSERT_TRUE(run.RunsFor(1000)) << "Esc ended the program:\n" << run.Output();
   run.Key("Return", 150);
   run.ExpectCleanShutDown();
+}
+
+TEST(EndToEnd, WithoutASoundDeviceOneLineSaysSoAndTheFlightGoesOnSilent) {
+  if (!HaveDisplay()) GTEST_SKIP() << "no X display";
+  if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xdotool";
+  // OpenAL Soft with no back-end to open: no device, as on a machine
+  // without a sound card.
+  ::setenv("ALSOFT_DRIVERS", "none", 1);
+  DemoRun run;
+  std::string why;
+  ASSERT_TRUE(run.Start(&why)) << why << "; output:\n" << run.Output();
+  ASSERT_TRUE(run.RunsFor(6000)) << "ended without a sound device:\n" << run.Output();
+  run.Key("Escape", 100);
+  ASSERT_TRUE(run.RunsFor(1000)) << run.Output();
+  run.Key("Return", 150);
+  run.ExpectCleanShutDown();
+  const std::string out = run.Output();
+  const std::string line =
+      "Gleitwerk: no sound device (alcOpenDevice failed): the flight goes on without sound\n";
+  const auto first = out.find(line);
+  ASSERT_NE(first, std::string::npos) << out;
+  EXPECT_EQ(out.find(line, first + 1), std::string::npos) << out;
 }
 
 }  // namespace

@@ -52,6 +52,7 @@
 #include "platform/HPCounter.h"
 #include "platform/Prozess.h"
 #include "platform/Report.h"
+#include "platform/SoundGeraet.h"
 #include "platform/Tastatur.h"
 #include "platform/Zufall.h"
 #include "render/Bilder.h"
@@ -63,6 +64,7 @@
 #include "render/TexturText.h"
 #include "render/Transform.h"
 #include "render/Wolken.h"
+#include "sound/SoundModelle.h"
 #include "sound/SoundU.h"
 #include "tasks/Flugaufgaben.h"
 #include "tasks/Karte.h"
@@ -195,7 +197,7 @@ List TakeStartState() {
   // flight/Bodenkontakt.h
   Keep(l, AufLandefeld, Aufrecht, Aufgesetzt, HartAufgeschlagen, EndeFrame, Rollgeschwindigkeit,
        Fluegelspitze1Z, Fluegelspitze2Z, BodenUnterFluegel1, BodenUnterFluegel2, FFBAufsetzen, FFBAbsturz,
-       BodenRumpeln, Radbremse);
+       BodenRumpeln, Radbremse, VneUeberschritten);
   // flight/CockpitLayout.h
   Keep(l, PanelMassstab, Pilotenauge, FahrwerkAnzeige, SichtwinkelTabelle, KopfNickTabelle, AugeVersatzX,
        AugeVersatzZ, ACsurfaces);
@@ -210,7 +212,7 @@ List TakeStartState() {
   // flight/Grenzen.h
   Keep(l, TrudelStartFrame);
   // flight/Motor.h
-  Keep(l, MotorAn, MotorStartet);
+  Keep(l, MotorAn, MotorStartet, MotorTon);
   // flight/Position.h
   Keep(l, LuftGeschwX, LuftGeschwY, GrundGeschwX, GrundGeschwY, SteigenLuft, AugeUeberGrund,
        SegelflugzeugBreite, SegelflugzeugLaenge, Flugspur, FlugspurAn, RauchspurAn, PositionEingefroren);
@@ -255,8 +257,10 @@ List TakeStartState() {
        CosModellRoll, KnueppelRuhewinkel, BremsklappenkastenWinkel, KlappenkastenWinkel);
   // render/Wolken.h
   Keep(l, WolkenFormen, Wolken, CloudTextureId);
+  // sound/SoundModelle.h
+  Keep(l, VarioOhneTE, SchleppSoundAktiv);
   // sound/SoundU.h
-  Keep(l, SoundSlotLoaded, SoundSlotLooping, SoundSlotStatus);
+  Keep(l, SoundSlotLoaded, SoundSlotLooping, SoundSlotFehler);
   // tasks/Flugaufgaben.h
   Keep(l, AufgabeGestartet, ZielFreigegeben);
   // tasks/Karte.h
@@ -300,9 +304,11 @@ class StartStateListener final : public ::testing::EmptyTestEventListener {
     if (::chdir(folder_.c_str()) != 0) ADD_FAILURE() << "cannot return to " << folder_;
 
     // The platform's own state: no window and the video driver of the run,
+    // the sound device closed (a silent engine with empty slots),
     // the kit's buffers, fonts and settings, the keys, the warning capture
     // and the hooks tests install.
     gw::AppShutdown();
+    gw::SoundGeraetSchliessen();
     gw::ClearQuitRequest();
     if (video_driver_)
       ::setenv("SDL_VIDEODRIVER", video_driver_->c_str(), 1);
