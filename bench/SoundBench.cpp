@@ -15,7 +15,7 @@
 #include "core/Variablen.h"
 #include "flight/AC.h"
 #include "flight/Motor.h"
-#include "platform/SoundGeraet.h"
+#include "platform/SoundDevice.h"
 #include "sound/SoundModelle.h"
 #include "sound/SoundU.h"
 #include "traffic/PlatzVerkehr.h"
@@ -33,7 +33,7 @@ bool Vorbereiten() {
   SoundAvailable = 1;
   SoundOn = 1;
   InitSound(0);
-  if (!SoundGeraetHoerbar()) return false;
+  if (!SoundDeviceAudible()) return false;
   SetMasterVolume(Lautstaerke, Lautstaerke);
   LoadLoopSounds();
   ACRecord.Einziehfahrwerk = 1;

@@ -21,6 +21,8 @@ void CaptureWarnings(bool on) {
   captured.clear();
 }
 
-const std::string& CapturedWarnings() { return captured; }
+const std::string& CapturedWarnings() {
+  return captured;
+}
 
 }  // namespace gw

@@ -18,25 +18,25 @@
 
 namespace gw {
 
-struct WavKlang {
-  std::int32_t Kanaele = 0;         // 1 or 2
-  std::int32_t Bits = 0;            // 8 (unsigned) or 16 (signed), per sample
-  std::int64_t Rate = 0;            // frames per second, > 0
-  std::vector<std::uint8_t> Daten;  // whole frames, little-endian, channels interleaved
+struct WavSound {
+  std::int32_t Channels = 0;          // 1 or 2
+  std::int32_t Bits = 0;              // 8 (unsigned) or 16 (signed), per sample
+  std::int64_t Rate = 0;              // frames per second, > 0
+  std::vector<std::uint8_t> Samples;  // whole frames, little-endian, channels interleaved
 
-  std::int64_t FrameBytes() const { return static_cast<std::int64_t>(Kanaele) * (Bits / 8); }
+  std::int64_t FrameBytes() const { return static_cast<std::int64_t>(Channels) * (Bits / 8); }
   std::int64_t Frames() const {
-    return FrameBytes() > 0 ? static_cast<std::int64_t>(Daten.size()) / FrameBytes() : 0;
+    return FrameBytes() > 0 ? static_cast<std::int64_t>(Samples.size()) / FrameBytes() : 0;
   }
 };
 
-// The sound of a file's bytes.  False with the reason in `fehler` (a phrase
+// The sound of a file's bytes.  False with the reason in `error` (a phrase
 // such as "has no data chunk", to follow the file's name) when it cannot be
 // played.
-bool LeseWav(std::span<const std::uint8_t> bytes, WavKlang& klang, std::string& fehler);
+bool ParseWav(std::span<const std::uint8_t> bytes, WavSound& sound, std::string& error);
 
 // The same for a file, found through the file layer; a file that cannot be
 // read gives "cannot be read".
-bool LadeWav(std::string_view pfad, WavKlang& klang, std::string& fehler);
+bool LoadWav(std::string_view path, WavSound& sound, std::string& error);
 
 }  // namespace gw

@@ -9,7 +9,7 @@
 // The loops are loaded at start-up and started, silent, in the frame in
 // which the flight starts; from then on only frequency and volume change.
 // Every volume a model computes is attenuated by the outside view
-// (GedaempfteLautstaerke) and 0 while sound is off.
+// (AttenuatedVolume) and 0 while sound is off.
 #pragma once
 
 #include <cstdint>

@@ -7,7 +7,7 @@
 #include "controls/Ansichten.h"
 #include "core/StartInfo.h"
 #include "platform/Report.h"
-#include "platform/SoundGeraet.h"
+#include "platform/SoundDevice.h"
 #include "platform/Wav.h"
 #include "platform/Zufall.h"
 #include "sound/SoundModelle.h"
@@ -16,35 +16,35 @@ namespace gw {
 
 std::array<bool, AnzahlSoundSlots + 1> SoundSlotLoaded{};
 std::array<bool, AnzahlSoundSlots + 1> SoundSlotLooping{};
-std::array<std::string, AnzahlSoundSlots + 1> SoundSlotFehler{};
+std::array<std::string, AnzahlSoundSlots + 1> SoundSlotBadFile{};
 
 namespace {
 
-constexpr std::int32_t kNeutraleFrequenz = 22050;
-constexpr int kSchleppSlot = 8;
+constexpr std::int32_t kNeutralFrequency = 22050;
+constexpr int kTowSlot = 8;
 // Bounds a caller's volume before the arithmetic; SetSlotVolume cuts to 100.
-constexpr std::int32_t kGrosseLautstaerke = 1000000;
+constexpr std::int32_t kLargeVolume = 1000000;
 
 bool ValidSlot(std::int32_t slot) {
   return slot >= 1 && slot <= AnzahlSoundSlots;
 }
 
 // The outside-view attenuation of a slot call, unrounded and unclamped.
-double Aussenansicht(double v) {
+double OutsideView(double v) {
   if (Cockpitsicht == 1) return v;
   return std::max(v - static_cast<double>(CameraDistance) / 4.0, 0.0);
 }
 
 }  // namespace
 
-std::int32_t RundeInBereich(double v, std::int32_t lo, std::int32_t hi) {
+std::int32_t RoundWithin(double v, std::int32_t lo, std::int32_t hi) {
   if (std::isnan(v)) return lo;
   v = std::clamp(v, static_cast<double>(lo), static_cast<double>(hi));
   return static_cast<std::int32_t>(Round(v));
 }
 
-std::int32_t GedaempfteLautstaerke(double v) {
-  return RundeInBereich(Aussenansicht(v), 0, 100);
+std::int32_t AttenuatedVolume(double v) {
+  return RoundWithin(OutsideView(v), 0, 100);
 }
 
 void InitSound(int Fenster) {
@@ -55,34 +55,34 @@ void InitSound(int Fenster) {
 void InitDirectSound(int, const std::string& Geraet) {
   SoundSlotLoaded.fill(false);
   SoundSlotLooping.fill(false);
-  SoundSlotFehler.fill(std::string());
-  std::string fehler;
-  if (!SoundGeraetOeffnen(Geraet, fehler)) {
-    std::printf("Gleitwerk: no sound device (%s): the flight goes on without sound\n", fehler.c_str());
+  SoundSlotBadFile.fill(std::string());
+  std::string error;
+  if (!OpenSoundDevice(Geraet, error)) {
+    std::printf("Gleitwerk: no sound device (%s): the flight goes on without sound\n", error.c_str());
     std::fflush(stdout);
   }
 }
 
 void ReleaseSound() {
-  SoundGeraetSchliessen();
+  CloseSoundDevice();
   SoundSlotLoaded.fill(false);
   SoundSlotLooping.fill(false);
 }
 
 bool LoadWavToBuffer(std::int32_t Slot, const std::string& Datei) {
   if (!ValidSlot(Slot)) return false;
-  WavKlang klang;
-  std::string fehler;
-  if (!LadeWav(Datei, klang, fehler)) {
-    SoundPufferLeeren(Slot);
-    if (SoundSlotFehler[Slot] != Datei) {
-      SoundSlotFehler[Slot] = Datei;
-      ReportWarning("sound file " + Datei + " " + fehler + "; sound slot " + std::to_string(Slot) +
+  WavSound sound;
+  std::string error;
+  if (!LoadWav(Datei, sound, error)) {
+    ClearSlotBuffer(Slot);
+    if (SoundSlotBadFile[Slot] != Datei) {
+      SoundSlotBadFile[Slot] = Datei;
+      ReportWarning("sound file " + Datei + " " + error + "; sound slot " + std::to_string(Slot) +
                     " stays silent");
     }
     return false;
   }
-  return SoundPufferLaden(Slot, klang);
+  return LoadSlotBuffer(Slot, sound);
 }
 
 void LoadSoundSlot(std::int32_t Slot, const std::string& Datei) {
@@ -97,22 +97,22 @@ void SetSlotVolume(std::int32_t Slot, std::int32_t Volume) {
   Volume = std::min(Volume, 100);
   std::int32_t mB = Volume * 50 - 5000;
   if (mB < -4999) mB = -9200;
-  SoundPufferLautstaerke(Slot, mB);
+  SetSlotBufferVolume(Slot, mB);
 }
 
 void SetSlotFrequency(std::int32_t Slot, std::int32_t Frequenz) {
   if (SoundAvailable != 1) return;
-  if (Frequenz < 0) Frequenz = kNeutraleFrequenz;
-  SoundPufferFrequenz(Slot, std::clamp(Frequenz, 1, 65000));
+  if (Frequenz < 0) Frequenz = kNeutralFrequency;
+  SetSlotBufferFrequency(Slot, std::clamp(Frequenz, 1, 65000));
 }
 
 void SetMasterVolume(std::int32_t VolumeA, std::int32_t VolumeB) {
   if (SoundOn != 1) {
-    SoundHauptLautstaerke(0);
+    SetListenerGain(0);
     return;
   }
-  const double mittel = (static_cast<double>(VolumeA) + static_cast<double>(VolumeB)) / 2.0;
-  SoundHauptLautstaerke(static_cast<float>(RundeInBereich(mittel, 0, 100)) / 100.0f);
+  const double mean = (static_cast<double>(VolumeA) + static_cast<double>(VolumeB)) / 2.0;
+  SetListenerGain(static_cast<float>(RoundWithin(mean, 0, 100)) / 100.0f);
 }
 
 void PlaySoundSlot(const std::string& Name, std::int32_t Slot, Byte Einmal, std::int32_t VolumeA,
@@ -121,31 +121,31 @@ void PlaySoundSlot(const std::string& Name, std::int32_t Slot, Byte Einmal, std:
   LoadSoundSlot(Slot, SoundPfad + Name);
   double a = 0, b = 0;
   if (SoundOn == 1) {
-    a = Aussenansicht(VolumeA < 0 ? 100.0 : VolumeA);
-    b = Aussenansicht(VolumeB < 0 ? 100.0 : VolumeB);
-    a = static_cast<double>(RundeInBereich(a, 0, kGrosseLautstaerke));
-    b = static_cast<double>(RundeInBereich(b, 0, kGrosseLautstaerke));
-    if (Frequenz < 0) Frequenz = kNeutraleFrequenz;
+    a = OutsideView(VolumeA < 0 ? 100.0 : VolumeA);
+    b = OutsideView(VolumeB < 0 ? 100.0 : VolumeB);
+    a = static_cast<double>(RoundWithin(a, 0, kLargeVolume));
+    b = static_cast<double>(RoundWithin(b, 0, kLargeVolume));
+    if (Frequenz < 0) Frequenz = kNeutralFrequency;
   } else {
-    Frequenz = kNeutraleFrequenz;
+    Frequenz = kNeutralFrequency;
   }
   SetSlotFrequency(Slot, Frequenz);
-  SetSlotVolume(Slot, RundeInBereich((a + b) / 2.0, 0, 100));
+  SetSlotVolume(Slot, RoundWithin((a + b) / 2.0, 0, 100));
   SoundSlotLooping[Slot] = Einmal == 0;
-  SoundPufferSpielen(Slot, Einmal == 0);
+  PlaySlotBuffer(Slot, Einmal == 0);
   // A single sound in the tow engine's slot (the airfield gong) has taken the
   // engine's place: the engine loop starts again when it is wanted.
-  if (Slot == kSchleppSlot && Einmal != 0) SchleppSoundAktiv = 0;
+  if (Slot == kTowSlot && Einmal != 0) SchleppSoundAktiv = 0;
 }
 
 void SetSoundFreqVol(std::int32_t Slot, std::int32_t Frequenz, std::int32_t Volume) {
   if (SoundAvailable != 1 || !ValidSlot(Slot)) return;
   std::int32_t v = 0;
   if (SoundOn == 1) {
-    if (Frequenz < 0) Frequenz = kNeutraleFrequenz;
-    v = GedaempfteLautstaerke(Volume < 0 ? 100.0 : Volume);
+    if (Frequenz < 0) Frequenz = kNeutralFrequency;
+    v = AttenuatedVolume(Volume < 0 ? 100.0 : Volume);
   } else {
-    Frequenz = kNeutraleFrequenz;
+    Frequenz = kNeutralFrequency;
   }
   SetSlotFrequency(Slot, Frequenz);
   SetSlotVolume(Slot, v);
@@ -155,7 +155,7 @@ void SetSoundFreqVol(std::int32_t Slot, std::int32_t Frequenz, std::int32_t Volu
 // flight must hold when sound is switched on again.
 void StopSoundSlot(std::int32_t Slot) {
   if (!ValidSlot(Slot) || !SoundSlotLoaded[Slot]) return;
-  SoundPufferStoppen(Slot);
+  StopSlotBuffer(Slot);
   SoundSlotLoaded[Slot] = false;
 }
 
@@ -166,21 +166,21 @@ void StopAllSounds() {
 
 Byte SoundSlotIdle(std::int32_t Slot) {
   if (SoundAvailable != 1 || !ValidSlot(Slot)) return 1;
-  return SoundPufferSpielt(Slot) ? 0 : 1;
+  return SlotBufferPlaying(Slot) ? 0 : 1;
 }
 
 void PauseSounds() {
   if (SoundAvailable != 1) return;
   for (std::int32_t n = 1; n <= AnzahlSoundSlots; ++n)
-    if (SoundSlotLoaded[n]) SoundPufferStoppen(n);
+    if (SoundSlotLoaded[n]) StopSlotBuffer(n);
 }
 
 void ResumeLoopSounds() {
   if (SoundAvailable != 1 || SoundOn != 1) return;
   // Sound switched on again: the master volume comes back with it.
-  SoundHauptLautstaerke(static_cast<float>(std::clamp(Lautstaerke, 0, 100)) / 100.0f);
+  SetListenerGain(static_cast<float>(std::clamp(Lautstaerke, 0, 100)) / 100.0f);
   for (std::int32_t n = 1; n <= AnzahlSoundSlots; ++n)
-    if (SoundSlotLoaded[n] && SoundSlotLooping[n]) SoundPufferSpielen(n, true);
+    if (SoundSlotLoaded[n] && SoundSlotLooping[n]) PlaySlotBuffer(n, true);
 }
 
 }  // namespace gw

@@ -29,7 +29,7 @@ extern std::array<bool, AnzahlSoundSlots + 1> SoundSlotLoaded;   // loaded and n
 extern std::array<bool, AnzahlSoundSlots + 1> SoundSlotLooping;  // last started as a loop
 // The file last reported as unplayable in each slot, so that a sound played
 // again and again (the birds) is reported once.
-extern std::array<std::string, AnzahlSoundSlots + 1> SoundSlotFehler;
+extern std::array<std::string, AnzahlSoundSlots + 1> SoundSlotBadFile;
 
 // Fenster: the main window's handle.  Opens the default device.
 void InitSound(int Fenster);
@@ -74,8 +74,8 @@ void ResumeLoopSounds();
 
 // The volume a sound model or a slot call sends for a volume v: in an
 // outside view lowered by CameraDistance / 4, rounded, within 0 .. 100.
-std::int32_t GedaempfteLautstaerke(double v);
+std::int32_t AttenuatedVolume(double v);
 // v rounded (halves to even) within lo .. hi; not a number gives lo.
-std::int32_t RundeInBereich(double v, std::int32_t lo, std::int32_t hi);
+std::int32_t RoundWithin(double v, std::int32_t lo, std::int32_t hi);
 
 }  // namespace gw

@@ -150,14 +150,14 @@ TEST(EndToEnd, VarioTonePitchRisesInAPullUpAndFallsAfter) {
   const float hoechst = *std::max_element(steigen.begin(), steigen.end());
   ASSERT_GT(hoechst, geradeaus + 1.0f) << "the pull-up did not make the vario climb";
 
-  WavKlang k;
+  WavSound k;
   std::string fehler;
-  ASSERT_TRUE(LadeWav(aufnahme, k, fehler)) << fehler;
-  ASSERT_EQ(k.Kanaele, 1);
+  ASSERT_TRUE(LoadWav(aufnahme, k, fehler)) << fehler;
+  ASSERT_EQ(k.Channels, 1);
   ASSERT_EQ(k.Bits, 16);
   std::vector<float> s(static_cast<std::size_t>(k.Frames()));
   for (std::size_t i = 0; i < s.size(); ++i)
-    s[i] = static_cast<std::int16_t>(k.Daten[2 * i] | (k.Daten[2 * i + 1] << 8)) / 32768.0f;
+    s[i] = static_cast<std::int16_t>(k.Samples[2 * i] | (k.Samples[2 * i + 1] << 8)) / 32768.0f;
 
   // The pitch in windows of 0.1 s where the tone sounds.
   const auto n = static_cast<std::size_t>(k.Rate / 10);

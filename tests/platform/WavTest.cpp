@@ -146,13 +146,13 @@ TEST(Wav, ChunkLayoutsAndSampleFormatsThatPlay) {
     SCOPED_TRACE(c.name);
     Bytes file = c.file;
     file.resize(file.size() - c.cut);
-    gw::WavKlang k;
+    gw::WavSound k;
     std::string fehler;
-    ASSERT_TRUE(gw::LeseWav(file, k, fehler)) << fehler;
-    EXPECT_EQ(k.Kanaele, c.channels);
+    ASSERT_TRUE(gw::ParseWav(file, k, fehler)) << fehler;
+    EXPECT_EQ(k.Channels, c.channels);
     EXPECT_EQ(k.Bits, c.bits);
     EXPECT_EQ(k.Rate, c.rate);
-    EXPECT_EQ(k.Daten, c.samples);
+    EXPECT_EQ(k.Samples, c.samples);
   }
 }
 
@@ -185,11 +185,11 @@ TEST(Wav, FilesThatStaySilentSayWhy) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    gw::WavKlang k;
+    gw::WavSound k;
     std::string fehler;
-    EXPECT_FALSE(gw::LeseWav(c.file, k, fehler));
+    EXPECT_FALSE(gw::ParseWav(c.file, k, fehler));
     EXPECT_NE(fehler.find(c.reason), std::string::npos) << fehler;
-    EXPECT_TRUE(k.Daten.empty());
+    EXPECT_TRUE(k.Samples.empty());
   }
 }
 
@@ -198,12 +198,12 @@ TEST(Wav, ReadsThroughTheFileLayer) {
   const Bytes pcm = Samples16({3, 4});
   const Bytes file = Riff({{"fmt ", Fmt(1, 1, 22050, 16)}, {"data", pcm}});
   base.Write("daten/Sound/Tock.WAV", std::string(file.begin(), file.end()));
-  gw::WavKlang k;
+  gw::WavSound k;
   std::string fehler;
-  ASSERT_TRUE(gw::LadeWav(base.Path("Daten\\sound\\tock.wav"), k, fehler)) << fehler;
-  EXPECT_EQ(k.Daten, pcm);
+  ASSERT_TRUE(gw::LoadWav(base.Path("Daten\\sound\\tock.wav"), k, fehler)) << fehler;
+  EXPECT_EQ(k.Samples, pcm);
   EXPECT_EQ(k.Frames(), 2);
-  EXPECT_FALSE(gw::LadeWav(base.Path("Daten\\sound\\missing.wav"), k, fehler));
+  EXPECT_FALSE(gw::LoadWav(base.Path("Daten\\sound\\missing.wav"), k, fehler));
   EXPECT_EQ(fehler, "cannot be read");
 }
 

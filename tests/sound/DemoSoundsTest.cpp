@@ -19,10 +19,10 @@ namespace {
 
 using namespace gw;
 
-std::vector<int> Samples(const WavKlang& k) {
+std::vector<int> Samples(const WavSound& k) {
   std::vector<int> s;
-  for (std::size_t i = 0; i + 1 < k.Daten.size(); i += 2)
-    s.push_back(static_cast<std::int16_t>(k.Daten[i] | (k.Daten[i + 1] << 8)));
+  for (std::size_t i = 0; i + 1 < k.Samples.size(); i += 2)
+    s.push_back(static_cast<std::int16_t>(k.Samples[i] | (k.Samples[i + 1] << 8)));
   return s;
 }
 
@@ -50,13 +50,13 @@ TEST(DemoSounds, EveryFileThatIsPlayedIsThere) {
     SCOPED_TRACE(f.name);
     const std::string pfad = SoundPfad + f.name;
     const std::int64_t groesse = FileSize(pfad);
-    WavKlang k;
+    WavSound k;
     std::string fehler;
-    ASSERT_TRUE(LadeWav(pfad, k, fehler)) << fehler;
-    EXPECT_EQ(k.Kanaele, 1);
+    ASSERT_TRUE(LoadWav(pfad, k, fehler)) << fehler;
+    EXPECT_EQ(k.Channels, 1);
     EXPECT_EQ(k.Bits, 16);
     EXPECT_EQ(k.Rate, 22050);
-    EXPECT_EQ(groesse, 44 + static_cast<std::int64_t>(k.Daten.size()));  // the canonical header
+    EXPECT_EQ(groesse, 44 + static_cast<std::int64_t>(k.Samples.size()));  // the canonical header
     gesamt += groesse;
 
     const std::vector<int> s = Samples(k);
@@ -74,9 +74,9 @@ TEST(DemoSounds, EveryFileThatIsPlayedIsThere) {
     }
   }
   // The engine's start and stop last their 13 seconds.
-  WavKlang an;
+  WavSound an;
   std::string fehler;
-  ASSERT_TRUE(LadeWav(SoundPfad + SoundHilfsmotorAn, an, fehler));
+  ASSERT_TRUE(LoadWav(SoundPfad + SoundHilfsmotorAn, an, fehler));
   EXPECT_EQ(an.Frames(), 13 * 22050);
   EXPECT_GT(gesamt, 2'000'000);
   EXPECT_LT(gesamt, 3'200'000);

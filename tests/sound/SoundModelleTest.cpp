@@ -16,7 +16,7 @@
 #include "flight/Bodenkontakt.h"
 #include "flight/Motor.h"
 #include "platform/HPCounter.h"
-#include "platform/SoundGeraet.h"
+#include "platform/SoundDevice.h"
 #include "platform/Zufall.h"
 #include "sound/SoundModelle.h"
 #include "sound/SoundU.h"
@@ -87,12 +87,12 @@ class SoundModelle : public ::testing::Test {
     SetCounterSource(nullptr);
   }
   static int Volume(int slot) {
-    const double mB = 2000.0 * std::log10(SoundPufferGain(slot));
+    const double mB = 2000.0 * std::log10(SlotBufferGain(slot));
     if (std::lround(mB) == -9200) return 0;
     return static_cast<int>(std::lround((mB + 5000.0) / 50.0));
   }
   static long Hz(int slot) {
-    return std::lround(SoundPufferPitch(slot) * static_cast<double>(SoundPufferRate(slot)));
+    return std::lround(SlotBufferPitch(slot) * static_cast<double>(SlotBufferRate(slot)));
   }
   // Marks a slot so that a test sees whether a model touched it.
   static void Mark(int slot) {
@@ -360,7 +360,7 @@ TEST_F(TowEngine, FarAwayItStopsOnlyItsOwnLoop) {
   TowAt(200);
   UpdateTowEngineSound();
   EXPECT_EQ(SoundSlotIdle(8), 0);
-  EXPECT_NEAR(SoundPufferPosition(8), 0, 1e-9);
+  EXPECT_NEAR(SlotBufferPosition(8), 0, 1e-9);
 
   // The gong at the touchdown takes slot 8: far away, the tow model leaves
   // it playing frame after frame.
@@ -452,7 +452,7 @@ TEST_F(SoundModelle, AFlightStateOutOfAllRangesSendsVolumesAndFrequenciesWithinT
       UpdateAuxEngineSound();
       for (int slot : {1, 2, 4, 5, 9, 10}) {
         SCOPED_TRACE(slot);
-        const float gain = SoundPufferGain(slot), pitch = SoundPufferPitch(slot);
+        const float gain = SlotBufferGain(slot), pitch = SlotBufferPitch(slot);
         EXPECT_TRUE(gain >= 0 && gain <= 1) << gain;
         EXPECT_TRUE(pitch >= 1.0f / 22050 && pitch <= 65000.0f / 22050) << pitch;
       }

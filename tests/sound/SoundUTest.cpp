@@ -16,7 +16,7 @@
 #include "core/Variablen.h"
 #include "platform/HPCounter.h"
 #include "platform/Report.h"
-#include "platform/SoundGeraet.h"
+#include "platform/SoundDevice.h"
 #include "sound/SoundU.h"
 #include "support/TestSupport.h"
 
@@ -79,10 +79,10 @@ class SoundU : public ::testing::TestWithParam<Engine> {
       g_ns = 1000;
       SetCounterSource(TestClock);
       InitDirectSound(0, "no such device");
-      ASSERT_FALSE(SoundGeraetHoerbar());
+      ASSERT_FALSE(SoundDeviceAudible());
     } else {
       InitDirectSound(0, "");
-      ASSERT_TRUE(SoundGeraetHoerbar()) << "OpenAL's null device did not open";
+      ASSERT_TRUE(SoundDeviceAudible()) << "OpenAL's null device did not open";
     }
   }
   void TearDown() override {
@@ -99,11 +99,11 @@ class SoundU : public ::testing::TestWithParam<Engine> {
   }
   // The volume (percent) behind the gain the slot's source has.
   static int VolumeOf(int slot) {
-    const double mB = 2000.0 * std::log10(SoundPufferGain(slot));
+    const double mB = 2000.0 * std::log10(SlotBufferGain(slot));
     if (std::lround(mB) == -9200) return 0;
     return static_cast<int>(std::lround((mB + 5000.0) / 50.0));
   }
-  static double HzOf(int slot) { return SoundPufferPitch(slot) * static_cast<double>(SoundPufferRate(slot)); }
+  static double HzOf(int slot) { return SlotBufferPitch(slot) * static_cast<double>(SlotBufferRate(slot)); }
 
   gwtest::BaseFolder base_{"sound"};
 };
@@ -116,7 +116,7 @@ TEST_P(SoundU, VolumeAndFrequencyAsTheSourceHasThem) {
   for (const auto& v : volumes) {
     SCOPED_TRACE(v.volume);
     SetSlotVolume(1, v.volume);
-    EXPECT_NEAR(SoundPufferGain(1), std::pow(10.0, v.mB / 2000.0), 1e-6);
+    EXPECT_NEAR(SlotBufferGain(1), std::pow(10.0, v.mB / 2000.0), 1e-6);
   }
   const struct {
     const char* file;
@@ -129,7 +129,7 @@ TEST_P(SoundU, VolumeAndFrequencyAsTheSourceHasThem) {
     SCOPED_TRACE(std::string(f.file) + " " + std::to_string(f.frequency));
     PlaySoundSlot(f.file, 2, 0, 50, 50, -1);
     SetSlotFrequency(2, f.frequency);
-    EXPECT_NEAR(SoundPufferPitch(2), f.pitch, 1e-6 * f.pitch);
+    EXPECT_NEAR(SlotBufferPitch(2), f.pitch, 1e-6 * f.pitch);
   }
 }
 
@@ -174,7 +174,7 @@ TEST_P(SoundU, OneShotsEndLoopsGoOn) {
   PlaySoundSlot("kurz.wav", 7, 0, 50, 50, -1);
   EXPECT_EQ(SoundSlotIdle(6), 0);
   EXPECT_TRUE(SoundSlotLooping[7]);
-  EXPECT_TRUE(SoundPufferSchleife(7));
+  EXPECT_TRUE(SlotBufferLooping(7));
   Wait(0.3);
   if (!Silent())
     for (int i = 0; i < 40 && SoundSlotIdle(6) == 0; ++i) Wait(0.05);
@@ -223,10 +223,10 @@ TEST(SoundUStumm, TheSilentEngineEndsASoundByItsLengthAndPitch) {
   g_ns += 30'000'000;
   PauseSounds();
   g_ns += 500'000'000;
-  EXPECT_NEAR(SoundPufferPosition(6), 0.03, 1e-6);
+  EXPECT_NEAR(SlotBufferPosition(6), 0.03, 1e-6);
   ResumeLoopSounds();
   g_ns += 80'000'000;
-  EXPECT_NEAR(SoundPufferPosition(6), 0.01, 1e-6);  // looped once
+  EXPECT_NEAR(SlotBufferPosition(6), 0.01, 1e-6);  // looped once
   ReleaseSound();
   SetCounterSource(nullptr);
 }
@@ -236,9 +236,9 @@ TEST_P(SoundU, StopPauseAndResume) {
   PlaySoundSlot("lang.wav", 6, 1, 50, 50, -1);  // once
   Wait(0.2);
   // Resuming a loop that plays leaves it where it is.
-  const double vorher = SoundPufferPosition(1);
+  const double vorher = SlotBufferPosition(1);
   ResumeLoopSounds();
-  EXPECT_GE(SoundPufferPosition(1), vorher);
+  EXPECT_GE(SlotBufferPosition(1), vorher);
   if (Silent()) {
     EXPECT_NEAR(vorher, 0.2, 1e-6);
   }
@@ -281,13 +281,13 @@ TEST_P(SoundU, MasterVolumeIsTheListenersGain) {
   for (const auto& c : cases) {
     SoundOn = c.sound_on;
     SetMasterVolume(c.a, c.b);
-    EXPECT_NEAR(SoundHauptGain(), c.gain, 1e-6) << c.a << " " << c.b;
+    EXPECT_NEAR(ListenerGain(), c.gain, 1e-6) << c.a << " " << c.b;
   }
   // Sound switched on again brings the master volume back.
   SoundOn = 1;
   Lautstaerke = 80;
   ResumeLoopSounds();
-  EXPECT_NEAR(SoundHauptGain(), 0.8f, 1e-6);
+  EXPECT_NEAR(ListenerGain(), 0.8f, 1e-6);
 }
 
 TEST_P(SoundU, AFileThatCannotPlayLeavesTheSlotSilentWithOneMessage) {

@@ -52,7 +52,7 @@
 #include "platform/HPCounter.h"
 #include "platform/Prozess.h"
 #include "platform/Report.h"
-#include "platform/SoundGeraet.h"
+#include "platform/SoundDevice.h"
 #include "platform/Tastatur.h"
 #include "platform/Zufall.h"
 #include "render/Bilder.h"
@@ -260,7 +260,7 @@ List TakeStartState() {
   // sound/SoundModelle.h
   Keep(l, VarioOhneTE, SchleppSoundAktiv);
   // sound/SoundU.h
-  Keep(l, SoundSlotLoaded, SoundSlotLooping, SoundSlotFehler);
+  Keep(l, SoundSlotLoaded, SoundSlotLooping, SoundSlotBadFile);
   // tasks/Flugaufgaben.h
   Keep(l, AufgabeGestartet, ZielFreigegeben);
   // tasks/Karte.h
@@ -308,7 +308,7 @@ class StartStateListener final : public ::testing::EmptyTestEventListener {
     // the kit's buffers, fonts and settings, the keys, the warning capture
     // and the hooks tests install.
     gw::AppShutdown();
-    gw::SoundGeraetSchliessen();
+    gw::CloseSoundDevice();
     gw::ClearQuitRequest();
     if (video_driver_)
       ::setenv("SDL_VIDEODRIVER", video_driver_->c_str(), 1);
