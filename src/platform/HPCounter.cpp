@@ -27,23 +27,15 @@ std::int64_t (*time_of_day_source)() = RealTimeOfDay;
 
 }  // namespace
 
-std::int64_t CounterNanoseconds() {
-  return counter_source();
-}
-std::int64_t MillisekundenDesTages() {
-  return time_of_day_source();
-}
+std::int64_t CounterNanoseconds() { return counter_source(); }
+std::int64_t MillisekundenDesTages() { return time_of_day_source(); }
 
-void SetCounterSource(std::int64_t (*nanoseconds)()) {
-  counter_source = nanoseconds ? nanoseconds : RealCounter;
-}
+void SetCounterSource(std::int64_t (*nanoseconds)()) { counter_source = nanoseconds ? nanoseconds : RealCounter; }
 void SetTimeOfDaySource(std::int64_t (*milliseconds)()) {
   time_of_day_source = milliseconds ? milliseconds : RealTimeOfDay;
 }
 
-void THPCounter::Start() {
-  start_ns_ = CounterNanoseconds();
-}
+void THPCounter::Start() { start_ns_ = CounterNanoseconds(); }
 
 std::int64_t THPCounter::ReadMicroseconds() const {
   std::int64_t d = CounterNanoseconds() - start_ns_;

@@ -79,8 +79,7 @@ void WaitForEnd(pid_t pid) {
   }
 }
 
-bool Start(const std::string& commandLine, const std::string& workDir, std::int32_t priority,
-           std::int32_t wait) {
+bool Start(const std::string& commandLine, const std::string& workDir, std::int32_t priority, std::int32_t wait) {
   std::vector<std::string> words = SplitCommandLine(commandLine);
   if (words.empty()) return false;
   std::optional<std::string> program = FindProgram(words[0]);
@@ -137,8 +136,6 @@ void StarteProgramm(const std::string& CommandLine, const std::string& WorkDir, 
   if (!Start(CommandLine, WorkDir, Priority, Wait)) MessageBoxPlain("Fehler beim Aufruf von " + CommandLine);
 }
 
-void SetProgramStarter(ProgramStarter starter) {
-  g_starter = starter;
-}
+void SetProgramStarter(ProgramStarter starter) { g_starter = starter; }
 
 }  // namespace gw

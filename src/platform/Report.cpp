@@ -21,8 +21,6 @@ void CaptureWarnings(bool on) {
   captured.clear();
 }
 
-const std::string& CapturedWarnings() {
-  return captured;
-}
+const std::string& CapturedWarnings() { return captured; }
 
 }  // namespace gw

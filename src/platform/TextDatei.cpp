@@ -14,9 +14,7 @@ TextDateiFehler::TextDateiFehler(const std::string& file, int line, int code, co
       line_(line),
       code_(code) {}
 
-TextDatei::TextDatei(std::string_view path, bool checked) : checked_(checked) {
-  Open(path);
-}
+TextDatei::TextDatei(std::string_view path, bool checked) : checked_(checked) { Open(path); }
 
 bool TextDatei::Open(std::string_view path) {
   path_ = std::string(path);
@@ -92,9 +90,7 @@ bool TextDatei::Blocked() {
   return false;
 }
 
-bool TextDatei::Eof() const {
-  return !open_ || pos_ >= data_.size();
-}
+bool TextDatei::Eof() const { return !open_ || pos_ >= data_.size(); }
 
 bool TextDatei::SeekEof() {
   if (!open_) return true;
@@ -178,9 +174,7 @@ std::string TextDatei::ReadText(std::size_t width) {
   return std::string(data_.data() + start, pos_ - start);
 }
 
-std::string TextDatei::ReadRestOfLine() {
-  return ReadText(static_cast<std::size_t>(-1));
-}
+std::string TextDatei::ReadRestOfLine() { return ReadText(static_cast<std::size_t>(-1)); }
 
 void TextDatei::SkipLine() {
   if (Blocked()) return;
@@ -227,9 +221,7 @@ void PflichtLeser::Da() {
   if (f_.SeekEof()) Ende();
 }
 
-void PflichtLeser::Ende() {
-  throw TextDateiFehler(f_.Path(), f_.LineNumber(), IoReadPastEnd, zu_kurz_);
-}
+void PflichtLeser::Ende() { throw TextDateiFehler(f_.Path(), f_.LineNumber(), IoReadPastEnd, zu_kurz_); }
 
 std::int32_t PflichtLeser::Int() {
   Da();
@@ -282,12 +274,8 @@ bool ParseInteger(std::string_view s, T& out) {
 }
 }  // namespace
 
-bool ParseInt32(std::string_view s, std::int32_t& out) {
-  return ParseInteger(s, out);
-}
-bool ParseInt64(std::string_view s, std::int64_t& out) {
-  return ParseInteger(s, out);
-}
+bool ParseInt32(std::string_view s, std::int32_t& out) { return ParseInteger(s, out); }
+bool ParseInt64(std::string_view s, std::int64_t& out) { return ParseInteger(s, out); }
 
 bool ParseDouble(std::string_view s, double& out) {
   bool neg = false;
@@ -317,8 +305,7 @@ bool ParseDouble(std::string_view s, double& out) {
   if (ec == std::errc::result_out_of_range) return false;
   if (ec != std::errc() || p != s.data() + s.size()) {
     // from_chars does not take a bare trailing "." ("5."): retry without it.
-    if (!s.empty() && s.back() == '.')
-      return ParseDouble(std::string(neg ? "-" : "") + std::string(s.substr(0, s.size() - 1)), out);
+    if (!s.empty() && s.back() == '.') return ParseDouble(std::string(neg ? "-" : "") + std::string(s.substr(0, s.size() - 1)), out);
     return false;
   }
   out = neg ? -v : v;

@@ -7,9 +7,7 @@ namespace gw {
 std::uint32_t RandSeed = 0;
 
 namespace {
-inline void Step() {
-  RandSeed = RandSeed * 134775813u + 1u;
-}
+inline void Step() { RandSeed = RandSeed * 134775813u + 1u; }
 }  // namespace
 
 std::int32_t Random(std::int32_t n) {
