@@ -225,9 +225,12 @@ TEST(EndToEnd, DemoFlightStartsAndShutsDownOnACloseRequest) {
   run.ExpectCleanShutDown();
 }
 
+// Also without a sound device (OpenAL Soft with no back-end to open, as on
+// a machine without a sound card): one line says so, the flight goes on.
 TEST(EndToEnd, EscOpensTheQuitDialogNContinuesEnterEndsTheFlight) {
   if (!HaveDisplay()) GTEST_SKIP() << "no X display";
   if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xdotool";
+  ::setenv("ALSOFT_DRIVERS", "none", 1);
   DemoRun run;
   std::string why;
   ASSERT_TRUE(run.Start(&why)) << why << "; output:\n" << run.Output();
@@ -245,22 +248,6 @@ TEST(EndToEnd, EscOpensTheQuitDialogNContinuesEnterEndsTheFlight) {
   // Esc, then Enter: the flight ends and the program shuts down.
   run.Key("Escape", 100);
   ASSERT_TRUE(run.RunsFor(1000)) << "Esc ended the program:\n" << run.Output();
-  run.Key("Return", 150);
-  run.ExpectCleanShutDown();
-}
-
-TEST(EndToEnd, WithoutASoundDeviceOneLineSaysSoAndTheFlightGoesOnSilent) {
-  if (!HaveDisplay()) GTEST_SKIP() << "no X display";
-  if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xdotool";
-  // OpenAL Soft with no back-end to open: no device, as on a machine
-  // without a sound card.
-  ::setenv("ALSOFT_DRIVERS", "none", 1);
-  DemoRun run;
-  std::string why;
-  ASSERT_TRUE(run.Start(&why)) << why << "; output:\n" << run.Output();
-  ASSERT_TRUE(run.RunsFor(6000)) << "ended without a sound device:\n" << run.Output();
-  run.Key("Escape", 100);
-  ASSERT_TRUE(run.RunsFor(1000)) << run.Output();
   run.Key("Return", 150);
   run.ExpectCleanShutDown();
   const std::string out = run.Output();
