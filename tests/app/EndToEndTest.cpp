@@ -194,8 +194,7 @@ class DemoRun {
     EXPECT_EQ(WEXITSTATUS(status), 0) << Output();
     for (int i = 0; i < 50 && Output().find("Kordamo") == std::string::npos; ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_NE(Output().find("Kordamo: the flight selection is not part of the Gleitwerk demo."),
-              std::string::npos)
+    EXPECT_NE(Output().find("Kordamo: the flight selection is not part of the Gleitwerk demo."), std::string::npos)
         << Output();
   }
 
