@@ -56,6 +56,7 @@
 #include "platform/Haptik.h"
 #include "platform/Prozess.h"
 #include "platform/Report.h"
+#include "platform/SoundDevice.h"
 #include "platform/Tastatur.h"
 #include "platform/Zufall.h"
 #include "render/Bilder.h"
@@ -213,7 +214,7 @@ List TakeStartState() {
   // flight/Bodenkontakt.h
   Keep(l, AufLandefeld, Aufrecht, Aufgesetzt, HartAufgeschlagen, EndeFrame, Rollgeschwindigkeit,
        Fluegelspitze1Z, Fluegelspitze2Z, BodenUnterFluegel1, BodenUnterFluegel2, FFBAufsetzen, FFBAbsturz,
-       BodenRumpeln, Radbremse);
+       BodenRumpeln, Radbremse, VneUeberschritten);
   // flight/CockpitLayout.h
   Keep(l, PanelMassstab, Pilotenauge, FahrwerkAnzeige, SichtwinkelTabelle, KopfNickTabelle, AugeVersatzX,
        AugeVersatzZ, ACsurfaces);
@@ -228,7 +229,7 @@ List TakeStartState() {
   // flight/Grenzen.h
   Keep(l, TrudelStartFrame, TrudelVorstufe, FFBBuffet, FFBUeberfahrt);
   // flight/Motor.h
-  Keep(l, MotorAn, MotorStartet, Gashebel);
+  Keep(l, MotorAn, MotorStartet, Gashebel, MotorTon);
   // flight/Position.h
   Keep(l, LuftGeschwX, LuftGeschwY, GrundGeschwX, GrundGeschwY, SteigenLuft, AugeUeberGrund,
        SegelflugzeugBreite, SegelflugzeugLaenge, Flugspur, FlugspurAn, RauchspurAn, PositionEingefroren);
@@ -274,9 +275,9 @@ List TakeStartState() {
   // render/Wolken.h
   Keep(l, WolkenFormen, Wolken, CloudTextureId);
   // sound/SoundModelle.h
-  Keep(l, VarioOhneTE);
+  Keep(l, VarioOhneTE, SchleppSoundAktiv);
   // sound/SoundU.h
-  Keep(l, SoundSlotLoaded, SoundSlotLooping, SoundSlotStatus);
+  Keep(l, SoundSlotLoaded, SoundSlotLooping, SoundSlotBadFile);
   // tasks/Flugaufgaben.h
   Keep(l, StartPunkt, WP1Punkt, WP2Punkt, ZielPunkt, ZielPunktHoehe, ZielLaenge, ZielBreite, Schenkel,
        AbflugAngemeldet, AufgabeGestartet, StartlinieAktiv, StartlinieA, StartlinieB, AbflugPfeil,
@@ -328,9 +329,11 @@ class StartStateListener final : public ::testing::EmptyTestEventListener {
     if (::chdir(folder_.c_str()) != 0) ADD_FAILURE() << "cannot return to " << folder_;
 
     // The platform's own state: no window and the video driver of the run,
+    // the sound device closed (a silent engine with empty slots),
     // the kit's buffers, fonts and settings, the keys, the warning capture
     // and the hooks tests install.
     gw::AppShutdown();
+    gw::CloseSoundDevice();
     gw::ClearQuitRequest();
     if (video_driver_)
       ::setenv("SDL_VIDEODRIVER", video_driver_->c_str(), 1);
