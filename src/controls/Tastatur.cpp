@@ -4,6 +4,7 @@ namespace gw {
 
 Byte Autokoordination = 0;
 float Schrittzeit = 0, HoehenruderMax = 0, HoehenruderSchritt = 0, QuerruderMax = 0;
+float QuerruderSchritt = 0, SeitenruderSchritt = 0;
 
 void Tastaturabfrage() {}
 void EditorTasten() {}

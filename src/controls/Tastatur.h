@@ -13,6 +13,8 @@ extern float Schrittzeit;         // 1 / Framerate
 extern float HoehenruderMax;      // stall angle of the flap - Trimmung + 4/57.3 rad
 extern float HoehenruderSchritt;  // elevator change per key step
 extern float QuerruderMax;        // largest aileron roll rate per step
+extern float QuerruderSchritt;    // aileron roll-rate change per key step
+extern float SeitenruderSchritt;  // rudder change per key step
 
 void Tastaturabfrage();
 void EditorTasten();

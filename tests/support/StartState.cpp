@@ -44,6 +44,7 @@
 #include "flight/Position.h"
 #include "flight/Ruhepause.h"
 #include "flight/Schlepp.h"
+#include "flight/ThermikKarte.h"
 #include "flight/Turbulenz.h"
 #include "flight/Winde.h"
 #include "platform/Fenster.h"
@@ -57,12 +58,15 @@
 #include "render/Bilder.h"
 #include "render/Display.h"
 #include "render/FarTerrain.h"
+#include "render/Himmel.h"
 #include "render/KachelIndex.h"
 #include "render/Kacheln.h"
 #include "render/NearMesh.h"
 #include "render/TexturText.h"
+#include "render/ThermikSaeulen.h"
 #include "render/Transform.h"
 #include "render/Wolken.h"
+#include "render/Wolkenschatten.h"
 #include "sound/SoundU.h"
 #include "tasks/Flugaufgaben.h"
 #include "tasks/Karte.h"
@@ -120,7 +124,8 @@ List TakeStartState() {
   // controls/Knueppel.h
   Keep(l, KnueppelLaengs, KnueppelQuer);
   // controls/Tastatur.h
-  Keep(l, Autokoordination, Schrittzeit, HoehenruderMax, HoehenruderSchritt, QuerruderMax);
+  Keep(l, Autokoordination, Schrittzeit, HoehenruderMax, HoehenruderSchritt, QuerruderMax, QuerruderSchritt,
+       SeitenruderSchritt);
   // app/CallTrace.h
   Keep(l, g_call_observer);
   // app/Ladebildschirm.h
@@ -191,7 +196,9 @@ List TakeStartState() {
        WindgeraeuschFaktor, ACKennzahl, Doppelsitzer, CockpitModellDatei, AussenModellDatei, Motorleistung,
        MaxFahrtMotorstart, Kraftstoff, CosStabileQuerlage, Zusatzmasse);
   // flight/Aufwind.h
-  Keep(l, AktThermik, ThermikAenderung);
+  Keep(l, Thermiken, ThermikAnzahl, ThermikMax, ThermikSoll, ThermikSchrittAnzahl, ThermikZeiger,
+       ThermikAenderung, LetzteGeaenderteThermik, AktThermik, SichtbareThermiken, SichtbareThermikAnzahl,
+       ThermikXMin, ThermikXMax, ThermikYMin, ThermikYMax);
   // flight/Bodenkontakt.h
   Keep(l, AufLandefeld, Aufrecht, Aufgesetzt, HartAufgeschlagen, EndeFrame, Rollgeschwindigkeit,
        Fluegelspitze1Z, Fluegelspitze2Z, BodenUnterFluegel1, BodenUnterFluegel2, FFBAufsetzen, FFBAbsturz,
@@ -208,7 +215,8 @@ List TakeStartState() {
   Keep(l, Wenderate, Bahnwinkelrate, Gierrate, Luftdichte, CA, CW, CQ, Auftrieb, Widerstand, Seitenkraft,
        Schub, WindSchrittX, WindSchrittY, BahnwinkelGefaltet);
   // flight/Grenzen.h
-  Keep(l, TrudelStartFrame);
+  Keep(l, TrudelVorstufe, TrudelEinstieg, TrudelRichtung, TrudelStartFrame, BuffetTon, BuffetWackeln,
+       FFBBuffet, FFBUeberfahrt, FFBBuffetGesetzt);
   // flight/Motor.h
   Keep(l, MotorAn, MotorStartet);
   // flight/Position.h
@@ -218,9 +226,13 @@ List TakeStartState() {
   Keep(l, RestSecondRunning, RestSecondStart);
   // flight/Schlepp.h
   Keep(l, SchleppBahnwinkel);
+  // flight/ThermikKarte.h
+  Keep(l, ThermikKarte);
   // flight/Turbulenz.h
   Keep(l, BoeenSteigen, TurbulenzAmplitude, BoeQuerlage, BoeSchiebewinkel, BoeAnstellwinkel,
-       BoeFluegelbiegung, ThermikNicken, ThermikRollen, WackelVersatz, WackelNick);
+       BoeFluegelbiegung, ThermikNicken, ThermikRollen, WackelVersatz, WackelNick, BoeStaerke, BoeStartFrame,
+       BoeMitteFrame, BoeEndeFrame, TurbulenzRollen, TurbulenzSchieben, TurbulenzNicken, WackelSteigend,
+       WackelZiel, WackelStufe);
   // flight/Winde.h
   Keep(l, Seilwinkel);
   // platform/Zufall.h
@@ -233,6 +245,8 @@ List TakeStartState() {
        ViewportSkala, NebelFarbe, Sichtwinkel);
   // render/FarTerrain.h
   Keep(l, FarMesh, FarCells, FarCellColours, FarCentreX, FarCentreY);
+  // render/Himmel.h
+  Keep(l, SunX, SunY);
   // render/KachelIndex.h
   Keep(l, LRTiles, LRTilesX, LRTilesY, LRTilePixels, HRTiles, HRTilesX, HRTilesY, HRTilePixels, SceneryXMin,
        SceneryXMax, SceneryYMin, SceneryYMax, LRReloadMarginX, LRReloadMarginY, FlyLimitXMin, FlyLimitXMax,
@@ -244,6 +258,8 @@ List TakeStartState() {
        FarViewDistance, FogRadius);
   // render/TexturText.h
   Keep(l, FontTexture, FontTexture2);
+  // render/ThermikSaeulen.h
+  Keep(l, ThermikAnzeigeAn);
   // render/Transform.h
   Keep(l, KameraMatrix, BahnMatrix, AnstroemMatrix, KoerperMatrix, SichtMatrix, CockpitSichtMatrix,
        KopfMatrix, KnueppelMatrix, ModellMatrix, SpoilerboxMatrix, FlapboxMatrix, SinKurs, CosKurs,
@@ -254,7 +270,9 @@ List TakeStartState() {
        CosKnueppelGier, SinModellGier, CosModellGier, SinModellNick, CosModellNick, SinModellRoll,
        CosModellRoll, KnueppelRuhewinkel, BremsklappenkastenWinkel, KlappenkastenWinkel);
   // render/Wolken.h
-  Keep(l, WolkenFormen, Wolken, CloudTextureId);
+  Keep(l, WolkenFormen, Wolken, CloudTextureId, WolkenFarben, LetzteWolkenArt);
+  // render/Wolkenschatten.h
+  Keep(l, WolkenSchattenInfo, WolkenSchattenEcken);
   // sound/SoundU.h
   Keep(l, SoundSlotLoaded, SoundSlotLooping, SoundSlotStatus);
   // tasks/Flugaufgaben.h
