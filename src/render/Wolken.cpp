@@ -109,6 +109,11 @@ void Reihenfolge(std::int32_t p, float abstand, std::int32_t n, std::array<std::
 }  // namespace
 
 void ErzeugeWolkenformen() {
+  WolkenformUmrisse();
+  WolkenformPuffs();
+}
+
+void WolkenformUmrisse() {
   const std::int32_t W = WetterStufe;
   for (std::int32_t f = 0; f < kWolkenformen; ++f) {
     Wolkenform& F = WolkenFormen[static_cast<std::size_t>(f)];
@@ -124,6 +129,9 @@ void ErzeugeWolkenformen() {
       a += Winkelschritt;
     }
   }
+}
+
+void WolkenformPuffs() {
   double mx = 0, my = 0;
   for (const auto& punkt : WolkenFormen[kWolkenformen - 1].Umriss) {
     mx += std::fabs(punkt[0]) / 9;

@@ -62,8 +62,12 @@ inline constexpr std::int32_t MaxVersuchePuff = 100000;
 // The sprite picture WolkenDatei as the puff texture (a missing picture
 // warns; no clouds are drawn then).
 void LoadCloudTexture();
-// The 50 templates, from the run's random sequence.
+// The 50 templates, from the run's random sequence: first every template's
+// size, puff counts and outline, then the puffs of every template inside
+// its outline.
 void ErzeugeWolkenformen();
+void WolkenformUmrisse();
+void WolkenformPuffs();
 // Rebuilds cloud slot p from its thermal; voll = 1 a full rebuild, else a
 // refresh (a cloud 3000 m or more away then only moves horizontally).
 void UpdateWolke(std::int32_t p, std::int32_t voll);

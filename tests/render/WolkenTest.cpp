@@ -11,12 +11,14 @@
 #include "core/StartInfo.h"
 #include "core/Timing.h"
 #include "flight/Aufwind.h"
+#include "platform/Report.h"
 #include "platform/Zufall.h"
 #include "render/Himmel.h"
 #include "render/NearMesh.h"
 #include "render/Wolken.h"
 #include "render/Wolkenschatten.h"
 #include "support/Luft.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -74,6 +76,27 @@ TEST(ErzeugeWolkenformen, PuffsLieInsideTheOutlineApartFromEachOther) {
       }
     }
   }
+}
+
+// A template whose outline leaves room for one puff only: the placement
+// gives up on the second and the template keeps the one it placed.
+TEST(ErzeugeWolkenformen, AJammedTemplateKeepsThePuffsPlaced) {
+  CaptureWarnings(true);
+  EXPECT_TRUE(gwtest::EndsWithin(60, [] {
+    WetterStufe = 5;
+    RandSeed = 8;
+    WolkenformUmrisse();
+    for (auto& punkt : WolkenFormen[7].Umriss) {
+      punkt[0] *= 0.05f;  // radius 40 .. 75 m
+      punkt[1] *= 0.05f;
+    }
+    WolkenFormen[7].Anzahl1 = 40;
+    WolkenFormen[7].Anzahl2 = 13;
+    WolkenformPuffs();
+    const Wolkenform& F = WolkenFormen[7];
+    return F.Anzahl1 == 1 && F.Anzahl2 == 1 &&
+           WolkenFormen[6].Anzahl1 == Round(40.0 * WolkenFormen[6].Groesse * WolkenFormen[6].Groesse);
+  }));
 }
 
 // One cloud over thermal 0 of class 0 with template size 1, strength 2 m/s,

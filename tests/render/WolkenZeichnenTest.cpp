@@ -21,6 +21,10 @@
 #include "flight/Aufwind.h"
 #include "flight/Position.h"
 #include "platform/Fenster.h"
+#include "platform/Fgw.h"
+#include "platform/FgwBild.h"
+#include "platform/FgwPuffer.h"
+#include "platform/Report.h"
 #include "render/Display.h"
 #include "render/Himmel.h"
 #include "render/NearMesh.h"
@@ -31,6 +35,7 @@
 #include "render/Wolkenschatten.h"
 #include "support/DemoLuft.h"
 #include "support/Luft.h"
+#include "support/TestSupport.h"
 #include "world/Gelaende.h"
 
 namespace {
@@ -211,6 +216,54 @@ TEST_F(WolkenFenster, DemoCloudsAndShadowsFromAbove) {
   for (std::size_t i = 0; i < mitSchatten.size(); i += 3) dunkler += mitSchatten[i + 1] + 8 < vorher[i + 1];
   EXPECT_GT(dunkler, 1000);
   EXPECT_GT(Weiss(b, 0, h_ - 1), 1000);
+}
+
+// The sprite picture becomes the texture transposed, its alpha from the red
+// channel (soft sprite) or from any channel reaching 230 (cut-out sprite).
+TEST_F(WolkenFenster, TheSpriteTextureAndItsAlpha) {
+  Oeffne(64, 64);
+  gwtest::BaseFolder basis("sprite");
+  const int vb = FgwVBAlloc(128, 128);
+  ASSERT_GT(vb, 0);
+  FgwVBSelect(vb);
+  for (int y = 0; y < 128; ++y)
+    for (int x = 0; x < 128; ++x) FgwWritePixel(x, y, FgwMapRGB(100, 100, 100));
+  FgwWritePixel(5, 9, FgwMapRGB(240, 10, 20));
+  FgwWritePixel(6, 9, FgwMapRGB(10, 10, 231));
+  ASSERT_EQ(FgwSavePCX(0, 127, 0, 127, basis.Path("w.pcx")), 0);
+  FgwVBFree(vb);
+  WolkenDatei = basis.Path("w.pcx");
+  struct Fall {
+    std::int32_t bild;
+    int a100, a240, a231;
+  } faelle[] = {{0, 150, 255, 15}, {1, 0, 255, 255}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.bild);
+    WolkenBild = f.bild;
+    LoadCloudTexture();
+    ASSERT_NE(CloudTextureId, 0);
+    std::vector<unsigned char> t(128 * 128 * 4);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(CloudTextureId));
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, t.data());
+    // Texel (column c, row r) holds the picture's pixel (x = r, y = c).
+    auto texel = [&](int c, int r) { return &t[(static_cast<std::size_t>(r) * 128 + c) * 4]; };
+    EXPECT_EQ(texel(9, 5)[0], 240);
+    EXPECT_EQ(texel(9, 5)[3], f.a240);
+    EXPECT_EQ(texel(9, 6)[2], 231);
+    EXPECT_EQ(texel(9, 6)[3], f.a231);
+    EXPECT_EQ(texel(5, 9)[3], f.a100);
+    EXPECT_EQ(texel(0, 0)[0], 100);
+  }
+  // Another picture choice, or a missing file: no texture, no clouds.
+  WolkenBild = 2;
+  LoadCloudTexture();
+  EXPECT_EQ(CloudTextureId, 0);
+  CaptureWarnings(true);
+  WolkenBild = 0;
+  WolkenDatei = basis.Path("fehlt.pcx");
+  LoadCloudTexture();
+  EXPECT_EQ(CloudTextureId, 0);
+  EXPECT_NE(CapturedWarnings().find("no clouds"), std::string::npos);
 }
 
 // A cloud of one puff (template 0) over thermal 0 (0.5 m/s, rise time
