@@ -85,9 +85,9 @@ float Steigwert(std::int32_t i, float x, float y, float z) {
           L = -(5 * R - D) * A / (24 * R);
       }
     }
-    // Decay with age.
+    // Decay with age (within the profile's reach).
     const float e = t.Alter - 7 * tau;
-    if (e > 0) {
+    if (D < 5 * R && e > 0) {
       if (e < tau) {
         L = L - (e / tau) * L;
         if (e < 0.5f * tau) t.Aufloesend = 1;

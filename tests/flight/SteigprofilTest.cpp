@@ -73,6 +73,10 @@ TEST_F(Profil, AboveTheTopAndWithAge) {
     EXPECT_NEAR(Steigwert(0, 10000, 10000, -900), f.lift, 1e-3);
     EXPECT_EQ(t.Aufloesend, f.alter > 7 && f.alter < 7.5f ? 1 : 0);
   }
+  // Out of the profile's reach the age marks nothing.
+  Thermik& t = gwtest::SetzeThermik(0, 'a', 10000, 10000, 2, 500, 7.25f, 1.2f, 9);
+  EXPECT_EQ(Steigwert(0, 12000, 10000, -900), 0);
+  EXPECT_EQ(t.Aufloesend, 0);
 }
 
 TEST_F(Profil, NearTheGroundOfThePointAsked) {
