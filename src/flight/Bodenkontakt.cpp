@@ -32,7 +32,6 @@ std::int32_t EndeFrame = 0;
 float Rollgeschwindigkeit = 0;
 float Fluegelspitze1Z = 0, Fluegelspitze2Z = 0, BodenUnterFluegel1 = 0, BodenUnterFluegel2 = 0;
 Byte FFBAufsetzen = 0, FFBAbsturz = 0, BodenRumpeln = 0, Radbremse = 0;
-Byte VneUeberschritten = 0;
 
 namespace {
 
@@ -218,10 +217,6 @@ void Bodenkontakt() {
 
   // 2. Reference stall speed of the flap in use.
   VRefKlappe = Stallfahrt(Woelbklappe);
-  VneUeberschritten = (Woelbklappe >= 1 && Woelbklappe <= MaxWoelbklappen &&
-                       Fahrt > VneKlappe[static_cast<std::size_t>(Woelbklappe)])
-                          ? 1
-                          : 0;
 
   // 3. The slip turns the glider; the rolling speed along the heading.
   if (Landezustand != 3) {

@@ -27,7 +27,6 @@ extern float Fluegelspitze1Z, Fluegelspitze2Z;        // world z of the right an
 extern float BodenUnterFluegel1, BodenUnterFluegel2;  // ground z under them
 extern Byte FFBAufsetzen, FFBAbsturz, BodenRumpeln;   // requests to the force feedback
 extern Byte Radbremse;                                // the wheel brake (full airbrakes)
-extern Byte VneUeberschritten;                        // the airspeed is above the flap's never-exceed speed
 
 void Bodenkontakt();
 void Aufsetzen();

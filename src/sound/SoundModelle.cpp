@@ -10,6 +10,7 @@
 #include "core/Timing.h"
 #include "flight/AC.h"
 #include "flight/Bodenkontakt.h"
+#include "flight/Grenzen.h"
 #include "flight/Motor.h"
 #include "platform/SoundDevice.h"
 #include "platform/Zufall.h"
@@ -99,7 +100,7 @@ std::int32_t CreakVolume(double u) {
 void Creak() {
   if (Strukturbruch != 0 || Landezustand != 0) return;
   const float h = MaxLastvielfaches / 2.0f;
-  if (VneUeberschritten == 1) {
+  if (FFBUeberfahrt == 1) {
     const double u = RoundWithin(15.0 * (static_cast<double>(Fahrt) - Vne()), -kLarge, kLarge) + 50.0;
     SetSlotVolume(kCreak, CreakVolume(u));
     SetSlotFrequency(kCreak, ModelFrequency(static_cast<double>(Fahrt) * 500.0 + 17000.0));

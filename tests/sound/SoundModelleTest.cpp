@@ -14,6 +14,7 @@
 #include "core/Variablen.h"
 #include "flight/AC.h"
 #include "flight/Bodenkontakt.h"
+#include "flight/Grenzen.h"
 #include "flight/Motor.h"
 #include "platform/HPCounter.h"
 #include "platform/SoundDevice.h"
@@ -203,7 +204,7 @@ TEST_F(SoundModelle, GearWindAirbrakesAndCreak) {
     Bremsklappen = c.bremse;
     Lastvielfaches = c.last;
     FahrwerkAus = c.fahrwerk;
-    VneUeberschritten = c.vne;
+    FFBUeberfahrt = c.vne;
     Strukturbruch = c.bruch;
     FrameZaehler = c.frame;
     UpdateFlightSounds();
@@ -443,7 +444,7 @@ TEST_F(SoundModelle, AFlightStateOutOfAllRangesSendsVolumesAndFrequenciesWithinT
       Schiebewinkel = wert;
       Bremsklappen = std::isnan(wert) ? 1 : std::fabs(wert);
       Lastvielfaches = wert;
-      VneUeberschritten = wert > 0 ? 1 : 0;
+      FFBUeberfahrt = wert > 0 ? 1 : 0;
       VarioRaw = wert;
       MotorTon = wert;
       Drehzahl = wert;
