@@ -1,5 +1,8 @@
 #include "cockpit/Meldungen.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "controls/Ansichten.h"
 #include "core/Timing.h"
 #include "platform/Zufall.h"
@@ -19,6 +22,14 @@ void ShowCockpitMessage(std::int32_t line, std::int32_t align, std::int32_t colo
   m.text = text;
   m.colour = colour;
   m.align = align;
+}
+
+void ShiftMessageExpiries(std::int32_t frames) {
+  for (auto& m : CockpitMessages) {
+    m.expiry = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        static_cast<std::int64_t>(m.expiry) + frames, std::numeric_limits<std::int32_t>::min(),
+        std::numeric_limits<std::int32_t>::max()));
+  }
 }
 
 }  // namespace gw

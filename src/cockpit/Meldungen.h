@@ -25,5 +25,8 @@ extern std::array<CockpitMessage, 6> CockpitMessages;
 // Nothing happens while the free camera is on or a video is recorded.
 void ShowCockpitMessage(std::int32_t line, std::int32_t align, std::int32_t colour, std::string_view text,
                         std::int32_t keep);
+// Moves every slot's expiry frame by `frames` (the frame counter restarts at
+// the start of the flight: each line keeps its remaining time).
+void ShiftMessageExpiries(std::int32_t frames);
 
 }  // namespace gw

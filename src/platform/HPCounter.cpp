@@ -22,20 +22,43 @@ std::int64_t RealTimeOfDay() {
          ts.tv_nsec / 1000000;
 }
 
+CalendarDate RealToday() {
+  std::time_t t = std::time(nullptr);
+  std::tm lt;
+  ::localtime_r(&t, &lt);
+  return {lt.tm_mday, lt.tm_mon + 1, lt.tm_year + 1900};
+}
+
 std::int64_t (*counter_source)() = RealCounter;
 std::int64_t (*time_of_day_source)() = RealTimeOfDay;
+CalendarDate (*date_source)() = RealToday;
 
 }  // namespace
 
-std::int64_t CounterNanoseconds() { return counter_source(); }
-std::int64_t MillisekundenDesTages() { return time_of_day_source(); }
+std::int64_t CounterNanoseconds() {
+  return counter_source();
+}
+std::int64_t MillisekundenDesTages() {
+  return time_of_day_source();
+}
 
-void SetCounterSource(std::int64_t (*nanoseconds)()) { counter_source = nanoseconds ? nanoseconds : RealCounter; }
+void SetCounterSource(std::int64_t (*nanoseconds)()) {
+  counter_source = nanoseconds ? nanoseconds : RealCounter;
+}
 void SetTimeOfDaySource(std::int64_t (*milliseconds)()) {
   time_of_day_source = milliseconds ? milliseconds : RealTimeOfDay;
 }
 
-void THPCounter::Start() { start_ns_ = CounterNanoseconds(); }
+CalendarDate Today() {
+  return date_source();
+}
+void SetDateSource(CalendarDate (*today)()) {
+  date_source = today ? today : RealToday;
+}
+
+void THPCounter::Start() {
+  start_ns_ = CounterNanoseconds();
+}
 
 std::int64_t THPCounter::ReadMicroseconds() const {
   std::int64_t d = CounterNanoseconds() - start_ns_;

@@ -3,11 +3,13 @@
 namespace gw {
 
 Byte KartenModus = 0;
+Byte KarteFlugweg = 0;
+std::int32_t KartenMausX = 0, KartenMausY = 0;
 
 float KarteXLinks = 0, KarteXRechts = 0, KarteYOben = 0, KarteYUnten = 0;
 std::int32_t KarteBreite = 0, KarteHoehe = 0;
 std::array<std::int32_t, 4> KarteAusschnitt{};
-std::int32_t KartenMausX = 0, KartenMausY = 0, KartenVersatzX = 0, KartenVersatzY = 0;
+std::int32_t KartenVersatzX = 0, KartenVersatzY = 0;
 std::int32_t KartenMarkeX = 0, KartenMarkeY = 0, KartenMitteX = 0, KartenMitteY = 0;
 
 void PrepareICAOMap() {}

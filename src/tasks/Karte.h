@@ -8,7 +8,10 @@
 
 namespace gw {
 
-extern Byte KartenModus;  // the moving map replaces the 3D view
+extern Byte KartenModus;   // the moving map replaces the 3D view
+extern Byte KarteFlugweg;  // the recorded track is drawn on the map
+// The mouse point on the map screen, screen pixels.
+extern std::int32_t KartenMausX, KartenMausY;
 
 // The map picture: the world rectangle it covers (set by PrepareICAOMap) and
 // its size in pixels.
@@ -18,10 +21,10 @@ extern std::int32_t KarteBreite, KarteHoehe;  // picture size, pixels
 // The section of the picture on the screen, map pixels: left, right, top,
 // bottom (set by DrawMap).
 extern std::array<std::int32_t, 4> KarteAusschnitt;
-// The mouse on the map: the cursor while the map is shown, the scroll offset
-// (map pixels), the map pixel of the last left click, and the pixel the map
-// is centred on when it does not follow the glider.
-extern std::int32_t KartenMausX, KartenMausY, KartenVersatzX, KartenVersatzY;
+// The mouse on the map: the scroll offset (map pixels), the map pixel of the
+// last left click, and the pixel the map is centred on when it does not
+// follow the glider.
+extern std::int32_t KartenVersatzX, KartenVersatzY;
 extern std::int32_t KartenMarkeX, KartenMarkeY, KartenMitteX, KartenMitteY;
 
 void PrepareICAOMap();

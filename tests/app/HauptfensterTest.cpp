@@ -13,7 +13,6 @@
 #include "controls/Ansichten.h"
 #include "controls/Blickwinkel.h"
 #include "core/CallTrace.h"
-#include "core/Maus.h"
 #include "core/StartInfo.h"
 #include "core/Timing.h"
 #include "core/Variablen.h"

@@ -1,8 +1,7 @@
-#include "platform/Dateien.h"
-#include "platform/Report.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/Dateien.h"
+#include "platform/Report.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -55,9 +54,11 @@ TEST(Dateien, NamesFromDataFilesStayInsideTheirFolder) {
     const char* name;
     bool ok;
   } cases[] = {
-      {"Demo", true},          {"Modelle\\haus.DDD", true}, {"haus..alt.DDD", true},
-      {"..\\..\\etc\\passwd", false}, {"Demo/../../x", false},  {"/etc/passwd", false},
-      {"\\windows\\x", false}, {"C:\\Daten\\x", false},    {"..", false},
+      {"Demo", true},          {"Modelle\\haus.DDD", true},
+      {"haus..alt.DDD", true}, {"..\\..\\etc\\passwd", false},
+      {"Demo/../../x", false}, {"/etc/passwd", false},
+      {"\\windows\\x", false}, {"C:\\Daten\\x", false},
+      {"..", false},
   };
   for (const auto& c : cases) EXPECT_EQ(gw::UnsafeNameReason(c.name).empty(), c.ok) << c.name;
 
@@ -74,6 +75,30 @@ TEST(Dateien, MakeFoldersReusesExistingSpelling) {
   ASSERT_TRUE(gw::MakeFolders(root + "daten\\Videos"));
   EXPECT_TRUE(gw::ResolvePath(root + "Daten/Videos"));
   EXPECT_GT(gw::FreeDiskBytes(root + "Daten\\Videos\\nothing-yet\\x.avi"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The whole-file writer either puts the new content under the name or leaves
+// the name as it was, and never leaves its temporary file behind.
+TEST(Dateien, WriteFileReplacingIsAllOrNothing) {
+  std::string root = gwtest::MakeTempFolder("replace");
+  gwtest::WriteFile(root + "Daten/Allgemeines/results.txt", "old flight");
+  EXPECT_EQ(gw::WriteFileReplacing(root + "daten\\allgemeines\\RESULTS.TXT", "new\r\nflight\r\n"), "");
+  EXPECT_EQ(gwtest::ReadFile(root + "Daten/Allgemeines/results.txt"), "new\r\nflight\r\n");
+  EXPECT_FALSE(gw::FileExists(root + "Daten/Allgemeines/results.txt.tmp"));
+
+  // A folder in the file's place, and a missing folder: refused, nothing written.
+  gw::MakeFolders(root + "Daten/Allgemeines/flightpath.trs");
+  EXPECT_NE(gw::WriteFileReplacing(root + "Daten\\Allgemeines\\flightpath.trs", "x"), "");
+  EXPECT_NE(gw::WriteFileReplacing(root + "Daten\\Fehlt\\results.txt", "x"), "");
+  EXPECT_FALSE(gw::FileExists(root + "Daten/Allgemeines/flightpath.trs.tmp"));
+
+  EXPECT_TRUE(gw::RemoveFile(root + "daten\\allgemeines\\results.txt"));
+  EXPECT_FALSE(gw::FileExists(root + "Daten/Allgemeines/results.txt"));
+  EXPECT_TRUE(gw::RemoveFile(root + "Daten\\Allgemeines\\results.txt"));  // already gone
 }
 
 }  // namespace

@@ -21,15 +21,17 @@
 
 #include "app/Ladebildschirm.h"
 #include "app/Lebenszyklus.h"
+#include "cockpit/ComputerSeiten.h"
 #include "cockpit/Meldungen.h"
 #include "cockpit/Sollfahrttools.h"
 #include "controls/Ansichten.h"
 #include "controls/Blickwinkel.h"
+#include "controls/ForceFeedback.h"
 #include "controls/Joysticktools.h"
 #include "controls/Knueppel.h"
+#include "controls/Optionen.h"
 #include "controls/Tastatur.h"
 #include "core/CallTrace.h"
-#include "core/Maus.h"
 #include "core/StartInfo.h"
 #include "core/Timing.h"
 #include "core/Variablen.h"
@@ -45,14 +47,17 @@
 #include "flight/Position.h"
 #include "flight/Ruhepause.h"
 #include "flight/Schlepp.h"
+#include "flight/ThermikKarte.h"
 #include "flight/Turbulenz.h"
 #include "flight/Winde.h"
 #include "platform/Fenster.h"
 #include "platform/Fgw.h"
 #include "platform/FgwZeichnen.h"
 #include "platform/HPCounter.h"
+#include "platform/Haptik.h"
 #include "platform/Prozess.h"
 #include "platform/Report.h"
+#include "platform/SoundDevice.h"
 #include "platform/Tastatur.h"
 #include "platform/Zufall.h"
 #include "render/Bilder.h"
@@ -66,15 +71,20 @@
 #include "render/Patches.h"
 #include "render/StatischeObjekte.h"
 #include "render/TexturText.h"
+#include "render/ThermikSaeulen.h"
 #include "render/Transform.h"
 #include "render/Wolken.h"
+#include "render/Wolkenschatten.h"
+#include "sound/SoundModelle.h"
 #include "sound/SoundU.h"
 #include "tasks/Flugaufgaben.h"
+#include "tasks/Flugschreiber.h"
 #include "tasks/Karte.h"
 #include "tasks/Video.h"
 #include "traffic/Kumpel.h"
 #include "traffic/PlatzVerkehr.h"
 #include "traffic/Staub.h"
+#include "traffic/ZusatzVerkehr.h"
 #include "world/AktuellerFlugplatz.h"
 #include "world/AutogenBuild.h"
 #include "world/DDD.h"
@@ -110,6 +120,8 @@ void Keep(List& l, T&... v) {
 List TakeStartState() {
   using namespace gw;
   List l;
+  // cockpit/ComputerSeiten.h
+  Keep(l, ReferenzPunkt);
   // cockpit/Meldungen.h
   Keep(l, CockpitMessages);
   // cockpit/Sollfahrttools.h
@@ -118,23 +130,30 @@ List TakeStartState() {
   // controls/Ansichten.h
   Keep(l, SichtObjekt, SichtFreieKamera, SichtVerfolger, SichtHeck, SichtVorbeiflug, SichtFesteKamera,
        SichtLandefeld, SichtZiel, SichtSmartview, SichtPadlockLandefeld, SichtPadlockWendepunkt, SmartNick,
-       SmartGier, Kameraabstand, Vorbeiflugabstand, CameraDistance, SichtKurs, ObjektWahl);
+       SmartGier, Kameraabstand, Vorbeiflugabstand, CameraDistance, SichtKurs, SichtObjektIndex, ObjektWahl,
+       ObjektWahlIndex, KartenFramerate, KarteFlugplaetze);
   // controls/Blickwinkel.h
   Keep(l, KameraGier, KameraNick, KameraRoll);
+  // controls/ForceFeedback.h
+  Keep(l, FFBEffekte, FFBStossGespielt);
   // controls/Joysticktools.h
-  Keep(l, JoystickVorhanden, JoystickAktiv, JoystickMitteX, JoystickMitteY);
+  Keep(l, JoystickVorhanden, JoystickZAchse, FFBVerfuegbar, JoystickCoolieHat, Ruder1, Ruder2, Ruder3,
+       RuderVorhanden, JoystickAktiv, JoystickX, JoystickY, JoystickZ, JoystickRuder, JoystickPOV,
+       JoystickKnopf1, JoystickKnopf2, JoystickMitteX, JoystickMitteY, RuderachsenGeschw);
   // controls/Knueppel.h
   Keep(l, KnueppelLaengs, KnueppelQuer);
+  // controls/Optionen.h
+  Keep(l, KonkurrentNamenAn, FramerateAnzeige, ComputerOn, HoeheUeberGrundAnzeige, LandefelderMarkieren,
+       ThermikAnzeigeAn, HoehenmesserEinstellung);
   // controls/Tastatur.h
-  Keep(l, Autokoordination, Schrittzeit, HoehenruderMax, HoehenruderSchritt, QuerruderMax);
+  Keep(l, Autokoordination, ZeitrafferAn, Schrittzeit, Ruderwirkung, RuderwirkungSchritt, HoehenruderMax,
+       HoehenruderSchritt, QuerruderMax, QuerruderSchritt, SeitenruderMax, SeitenruderSchritt, TastenZeit);
   // core/CallTrace.h
   Keep(l, g_call_observer);
   // app/Ladebildschirm.h
   Keep(l, LadePanelLinks, LadePanelOben, LadePanelRechts, LadePanelUnten);
   // app/Lebenszyklus.h
   Keep(l, SavedDecimalSeparator);
-  // core/Maus.h
-  Keep(l, LinkeMaustaste, RechteMaustaste, MausX, MausY, MausKopfModus);
   // core/StartInfo.h
   Keep(l, BasisPfad, KonkurrentErgebnisse, ErgebnisText1, ErgebnisText2, ErgebnisText3, BildBreite, BildHoehe,
        LandschaftName, FlugzeugTyp, WetterStufe, Windstaerke, Windrichtung, Turbulenzstaerke, StartZeit,
@@ -186,7 +205,7 @@ List TakeStartState() {
        ThermikSteigen, HangSteigen, FahrwerkAus, FahrwerkVorher, HudAn, ShowGroundMarks, Autopilot,
        SchleppFlugplatz, StartPunktX, StartPunktY, SeilrissMoeglich, Seilriss, Seilrisshoehe, WindSoundFahrt,
        KopfGier, KopfNick, KopfGierStandard, KopfNickStandard, KopfGierIst, KopfNickIst, SichtGier, SichtNick,
-       Beenden, BeendenGewaehlt);
+       LinkeMaustaste, RechteMaustaste, MausX, MausY, MausKopfModus, Beenden, BeendenGewaehlt);
   // core/strings.h
   Keep(l, TextA, TextB, UnitText);
   // flight/AC.h
@@ -199,7 +218,9 @@ List TakeStartState() {
        WindgeraeuschFaktor, ACKennzahl, Doppelsitzer, CockpitModellDatei, AussenModellDatei, Motorleistung,
        MaxFahrtMotorstart, Kraftstoff, CosStabileQuerlage, Zusatzmasse);
   // flight/Aufwind.h
-  Keep(l, AktThermik, ThermikAenderung);
+  Keep(l, Thermiken, ThermikAnzahl, ThermikMax, ThermikSoll, ThermikSchrittAnzahl, ThermikZeiger,
+       ThermikAenderung, LetzteGeaenderteThermik, AktThermik, SichtbareThermiken, SichtbareThermikAnzahl,
+       ThermikXMin, ThermikXMax, ThermikYMin, ThermikYMax);
   // flight/Bodenkontakt.h
   Keep(l, AufLandefeld, Aufrecht, Aufgesetzt, HartAufgeschlagen, EndeFrame, Rollgeschwindigkeit,
        Fluegelspitze1Z, Fluegelspitze2Z, BodenUnterFluegel1, BodenUnterFluegel2, FFBAufsetzen, FFBAbsturz,
@@ -216,21 +237,26 @@ List TakeStartState() {
   Keep(l, Wenderate, Bahnwinkelrate, Gierrate, Luftdichte, CA, CW, CQ, Auftrieb, Widerstand, Seitenkraft,
        Schub, WindSchrittX, WindSchrittY, BahnwinkelGefaltet);
   // flight/Grenzen.h
-  Keep(l, TrudelStartFrame);
+  Keep(l, TrudelStartFrame, TrudelVorstufe, FFBBuffet, FFBUeberfahrt, TrudelEinstieg, TrudelRichtung,
+       BuffetTon, BuffetWackeln, FFBBuffetGesetzt);
   // flight/Motor.h
-  Keep(l, MotorAn, MotorStartet);
+  Keep(l, MotorAn, MotorStartet, Gashebel, MotorTon);
   // flight/Position.h
   Keep(l, LuftGeschwX, LuftGeschwY, GrundGeschwX, GrundGeschwY, SteigenLuft, AugeUeberGrund,
        SegelflugzeugBreite, SegelflugzeugLaenge, Flugspur, FlugspurAn, RauchspurAn, PositionEingefroren);
   // flight/Ruhepause.h
   Keep(l, RestSecondRunning, RestSecondStart);
   // flight/Schlepp.h
-  Keep(l, SchleppBahnwinkel);
+  Keep(l, SchleppBahnwinkel, SchlepperwakeAn, Schlepperwake, SchleppKurvenbefehl, VRefNachSchlepp);
+  // flight/ThermikKarte.h
+  Keep(l, ThermikKarte);
   // flight/Turbulenz.h
   Keep(l, BoeenSteigen, TurbulenzAmplitude, BoeQuerlage, BoeSchiebewinkel, BoeAnstellwinkel,
-       BoeFluegelbiegung, ThermikNicken, ThermikRollen, WackelVersatz, WackelNick);
+       BoeFluegelbiegung, ThermikNicken, ThermikRollen, WackelVersatz, WackelNick, BoeStaerke, BoeStartFrame,
+       BoeMitteFrame, BoeEndeFrame, TurbulenzRollen, TurbulenzSchieben, TurbulenzNicken, WackelSteigend,
+       WackelZiel, WackelStufe);
   // flight/Winde.h
-  Keep(l, Seilwinkel);
+  Keep(l, Seilwinkel, Ausklinkpunkt, SeilendeGeschw);
   // platform/Zufall.h
   Keep(l, RandSeed);
   // render/Bilder.h
@@ -273,23 +299,35 @@ List TakeStartState() {
        CosKnueppelGier, SinModellGier, CosModellGier, SinModellNick, CosModellNick, SinModellRoll,
        CosModellRoll, KnueppelRuhewinkel, BremsklappenkastenWinkel, KlappenkastenWinkel);
   // render/Wolken.h
-  Keep(l, WolkenFormen, Wolken, CloudTextureId);
+  Keep(l, WolkenFormen, Wolken, CloudTextureId, WolkenFarben, LetzteWolkenArt);
+  // render/Wolkenschatten.h
+  Keep(l, WolkenSchattenInfo, WolkenSchattenEcken);
+  // sound/SoundModelle.h
+  Keep(l, VarioOhneTE, SchleppSoundAktiv);
   // sound/SoundU.h
-  Keep(l, SoundSlotLoaded, SoundSlotLooping, SoundSlotStatus);
+  Keep(l, SoundSlotLoaded, SoundSlotLooping, SoundSlotBadFile);
   // tasks/Flugaufgaben.h
-  Keep(l, AufgabeGestartet, ZielFreigegeben, FotoModus);
+  Keep(l, StartPunkt, WP1Punkt, WP2Punkt, ZielPunkt, ZielPunktHoehe, ZielLaenge, ZielBreite, Schenkel,
+       AbflugAngemeldet, AufgabeGestartet, StartlinieAktiv, StartlinieA, StartlinieB, AbflugPfeil,
+       AbflugWarnung, WP1Erreicht, WP2Erreicht, WPWarnung, ZielFreigegeben, ZiellinieAktiv, ZiellinieA,
+       ZiellinieB, ZielErreicht, FotoGemacht, FotoModus, DraufsichtAktiv, DraufsichtErfolgt, KameraSicherung,
+       FotoNamen);
+  // tasks/Flugschreiber.h
+  Keep(l, FlugschreiberDaten, FlugschreiberAnzahl, FlugschreiberFrame);
   // tasks/Karte.h
-  Keep(l, KartenModus, KarteXLinks, KarteXRechts, KarteYOben, KarteYUnten, KarteBreite, KarteHoehe,
-       KarteAusschnitt, KartenMausX, KartenMausY, KartenVersatzX, KartenVersatzY, KartenMarkeX, KartenMarkeY,
-       KartenMitteX, KartenMitteY);
+  Keep(l, KartenModus, KarteFlugweg, KartenMausX, KartenMausY, KarteXLinks, KarteXRechts, KarteYOben,
+       KarteYUnten, KarteBreite, KarteHoehe, KarteAusschnitt, KartenVersatzX, KartenVersatzY, KartenMarkeX,
+       KartenMarkeY, KartenMitteX, KartenMitteY);
   // tasks/Video.h
   Keep(l, VideoAufnahme);
   // traffic/Kumpel.h
   Keep(l, KumpelDefinitionen);
   // traffic/PlatzVerkehr.h
-  Keep(l, PlatzVerkehr);
+  Keep(l, PlatzVerkehr, WindeZieht);
   // traffic/Staub.h
   Keep(l, EigenStaub, SchlepperStaub);
+  // traffic/ZusatzVerkehr.h
+  Keep(l, ZusatzVerkehr, AnzahlZusatzVerkehr);
   // world/AktuellerFlugplatz.h
   Keep(l, AktFlugplatz, VorigerFlugplatz, StartAreaRect);
   // world/AutogenBuild.h
@@ -322,9 +360,11 @@ class StartStateListener final : public ::testing::EmptyTestEventListener {
     if (::chdir(folder_.c_str()) != 0) ADD_FAILURE() << "cannot return to " << folder_;
 
     // The platform's own state: no window and the video driver of the run,
+    // the sound device closed (a silent engine with empty slots),
     // the kit's buffers, fonts and settings, the keys, the warning capture
     // and the hooks tests install.
     gw::AppShutdown();
+    gw::CloseSoundDevice();
     gw::ClearQuitRequest();
     if (video_driver_)
       ::setenv("SDL_VIDEODRIVER", video_driver_->c_str(), 1);
@@ -339,6 +379,8 @@ class StartStateListener final : public ::testing::EmptyTestEventListener {
     gw::CaptureWarnings(false);
     gw::SetCounterSource(nullptr);
     gw::SetTimeOfDaySource(nullptr);
+    gw::SetDateSource(nullptr);
+    gw::SetHapticLayer(nullptr);
     gw::SetProgramStarter(nullptr);
   }
 

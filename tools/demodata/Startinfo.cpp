@@ -10,8 +10,9 @@ namespace demo {
 namespace {
 
 void WriteStartinfo(const Out& out) {
-  for (const char* f : {"EXE", "Daten/Landschaften/Demo", "Daten/AC-Daten/Demo", "Daten/Objekte", "Daten/Sound",
-                        "Daten/Allgemeines/Fonts", "Daten/Fotos", "Daten/Anim", "Daten/Videos"})
+  for (const char* f :
+       {"EXE", "Daten/Landschaften/Demo", "Daten/AC-Daten/Demo", "Daten/Objekte", "Daten/Sound",
+        "Daten/Allgemeines/Fonts", "Daten/Fotos", "Daten/Anim", "Daten/Videos"})
     out.Folder(f);
 
   std::vector<std::string> l = {
@@ -55,7 +56,7 @@ void WriteStartinfo(const Out& out) {
       "1",                    // 38 spins possible
       "0",                    // 39 forgiving mode
       "0",                    // 40 second window
-      "60",                   // 41 volume
+      "480",                  // 41 volume: 480 / 6 = 80 %
       "0",                    // 42 (skipped)
       "2",                    // 43 English
       "1",                    // 44 metric
