@@ -70,8 +70,7 @@ std::vector<std::string_view> Split(std::string_view p) {
 }
 
 // Walks `parts` from `start`; resolves every component when `upto` is the size.
-std::optional<std::string> Walk(std::string cur, const std::vector<std::string_view>& parts,
-                                std::size_t upto) {
+std::optional<std::string> Walk(std::string cur, const std::vector<std::string_view>& parts, std::size_t upto) {
   for (std::size_t k = 0; k < upto; ++k) {
     std::string_view comp = parts[k];
     std::string exact = Join(cur, comp);
@@ -215,7 +214,8 @@ bool MakeFolders(std::string_view path) {
 std::string UnsafeNameReason(std::string_view name) {
   std::string n = ToSlashes(name);
   if (!n.empty() && n[0] == '/') return "an absolute path is not allowed";
-  if (n.size() >= 2 && n[1] == ':' && ((n[0] >= 'A' && n[0] <= 'Z') || (n[0] >= 'a' && n[0] <= 'z')))
+  if (n.size() >= 2 && n[1] == ':' &&
+      ((n[0] >= 'A' && n[0] <= 'Z') || (n[0] >= 'a' && n[0] <= 'z')))
     return "a drive letter is not allowed";
   for (std::string_view comp : Split(n)) {
     if (comp == "..") return "\"..\" would leave the folder";

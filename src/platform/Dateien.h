@@ -55,8 +55,8 @@ std::string UnsafeNameReason(std::string_view name);
 
 // folder + name when the name is acceptable.  Otherwise reports
 // "<what> "<name>" in <source> refused: <reason>" and returns nullopt.
-std::optional<std::string> DataFilePath(std::string_view folder, std::string_view name, std::string_view what,
-                                        std::string_view source);
+std::optional<std::string> DataFilePath(std::string_view folder, std::string_view name,
+                                        std::string_view what, std::string_view source);
 
 // The current folder with a trailing "/".
 std::string CurrentFolder();

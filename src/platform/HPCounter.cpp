@@ -35,30 +35,18 @@ CalendarDate (*date_source)() = RealToday;
 
 }  // namespace
 
-std::int64_t CounterNanoseconds() {
-  return counter_source();
-}
-std::int64_t MillisekundenDesTages() {
-  return time_of_day_source();
-}
+std::int64_t CounterNanoseconds() { return counter_source(); }
+std::int64_t MillisekundenDesTages() { return time_of_day_source(); }
 
-void SetCounterSource(std::int64_t (*nanoseconds)()) {
-  counter_source = nanoseconds ? nanoseconds : RealCounter;
-}
+void SetCounterSource(std::int64_t (*nanoseconds)()) { counter_source = nanoseconds ? nanoseconds : RealCounter; }
 void SetTimeOfDaySource(std::int64_t (*milliseconds)()) {
   time_of_day_source = milliseconds ? milliseconds : RealTimeOfDay;
 }
 
-CalendarDate Today() {
-  return date_source();
-}
-void SetDateSource(CalendarDate (*today)()) {
-  date_source = today ? today : RealToday;
-}
+CalendarDate Today() { return date_source(); }
+void SetDateSource(CalendarDate (*today)()) { date_source = today ? today : RealToday; }
 
-void THPCounter::Start() {
-  start_ns_ = CounterNanoseconds();
-}
+void THPCounter::Start() { start_ns_ = CounterNanoseconds(); }
 
 std::int64_t THPCounter::ReadMicroseconds() const {
   std::int64_t d = CounterNanoseconds() - start_ns_;

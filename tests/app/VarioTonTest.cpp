@@ -21,9 +21,9 @@
 #include <string>
 #include <vector>
 
+#include "core/CallTrace.h"
 #include "app/Lebenszyklus.h"
 #include "cockpit/Sollfahrttools.h"
-#include "core/CallTrace.h"
 #include "core/StartInfo.h"
 #include "core/Timing.h"
 #include "core/Variablen.h"

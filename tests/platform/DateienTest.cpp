@@ -1,7 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "platform/Dateien.h"
 #include "platform/Report.h"
+
+#include <gtest/gtest.h>
+
 #include "support/TestSupport.h"
 
 namespace {
@@ -54,11 +55,9 @@ TEST(Dateien, NamesFromDataFilesStayInsideTheirFolder) {
     const char* name;
     bool ok;
   } cases[] = {
-      {"Demo", true},          {"Modelle\\haus.DDD", true},
-      {"haus..alt.DDD", true}, {"..\\..\\etc\\passwd", false},
-      {"Demo/../../x", false}, {"/etc/passwd", false},
-      {"\\windows\\x", false}, {"C:\\Daten\\x", false},
-      {"..", false},
+      {"Demo", true},          {"Modelle\\haus.DDD", true}, {"haus..alt.DDD", true},
+      {"..\\..\\etc\\passwd", false}, {"Demo/../../x", false},  {"/etc/passwd", false},
+      {"\\windows\\x", false}, {"C:\\Daten\\x", false},    {"..", false},
   };
   for (const auto& c : cases) EXPECT_EQ(gw::UnsafeNameReason(c.name).empty(), c.ok) << c.name;
 
