@@ -9,6 +9,9 @@ Byte SichtVerfolger = 0, SichtHeck = 0, SichtVorbeiflug = 0, SichtFesteKamera = 
 Byte SichtSmartview = 0, SichtPadlockLandefeld = 0, SichtPadlockWendepunkt = 0;
 float SmartNick = 0, SmartGier = 0;
 float Kameraabstand = 0, Vorbeiflugabstand = 0, CameraDistance = 0, SichtKurs = 0;
+std::int32_t SichtObjektIndex = 0;
+Byte ObjektWahl = 0;
+std::int32_t ObjektWahlIndex = 0;
 
 void FreieKamera() {}
 void ResetAnsicht() {}

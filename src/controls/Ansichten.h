@@ -3,6 +3,8 @@
 // after a camera jump.
 #pragma once
 
+#include <cstdint>
+
 #include "core/Variablen.h"
 
 namespace gw {
@@ -20,6 +22,9 @@ extern float Kameraabstand;      // distance of the chase cameras, m
 extern float Vorbeiflugabstand;  // distance at which the fly-by camera jumps ahead, m
 extern float CameraDistance;     // distance from the eye to the viewed aircraft; 0 in the cockpit
 extern float SichtKurs;          // compass heading of the view, degrees 0 .. 360
+extern std::int32_t SichtObjektIndex;  // the ZusatzVerkehr entry the object views follow
+extern Byte ObjektWahl;               // an object is being chosen
+extern std::int32_t ObjektWahlIndex;  // its ZusatzVerkehr entry
 
 void FreieKamera();
 void ResetAnsicht();

@@ -7,6 +7,7 @@
 namespace gw {
 
 extern Byte Autokoordination;  // the rudder follows the ailerons
+extern Byte ZeitrafferAn;      // time acceleration is on
 
 // Control scales the key handler renews every frame before it reads a key.
 extern float Schrittzeit;         // 1 / Framerate

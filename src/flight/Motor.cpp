@@ -3,6 +3,7 @@
 namespace gw {
 
 Byte MotorAn = 0, MotorStartet = 0;
+float MotorTonWert = 0;
 
 void Motorschub() {}
 void AuxEngineStep() {}

@@ -8,6 +8,7 @@ namespace gw {
 
 extern Byte MotorAn;       // the engine is switched on
 extern Byte MotorStartet;  // a start or stop sound plays
+extern float MotorTonWert;  // tone value of the running engine (the engine readout)
 
 // Sets Schub while the engine runs.
 void Motorschub();

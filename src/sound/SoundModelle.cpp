@@ -2,6 +2,8 @@
 
 namespace gw {
 
+Byte VarioOhneTE = 0;
+
 void LoadLoopSounds() {}
 void StartLoopSounds() {}
 void UpdateFlightSounds() {}

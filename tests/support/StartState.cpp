@@ -22,12 +22,16 @@
 #include "app/CallTrace.h"
 #include "app/Ladebildschirm.h"
 #include "app/Lebenszyklus.h"
+#include "cockpit/ComputerSeiten.h"
 #include "cockpit/Meldungen.h"
+#include "cockpit/Panel.h"
 #include "cockpit/Sollfahrttools.h"
+#include "cockpit/UnitEndanflug.h"
 #include "controls/Ansichten.h"
 #include "controls/Blickwinkel.h"
 #include "controls/Joysticktools.h"
 #include "controls/Knueppel.h"
+#include "controls/Optionen.h"
 #include "controls/Tastatur.h"
 #include "core/StartInfo.h"
 #include "core/Timing.h"
@@ -57,12 +61,15 @@
 #include "render/Bilder.h"
 #include "render/Display.h"
 #include "render/FarTerrain.h"
+#include "render/Instrumentelemente.h"
 #include "render/KachelIndex.h"
 #include "render/Kacheln.h"
 #include "render/NearMesh.h"
+#include "render/Segelflugzeug.h"
 #include "render/TexturText.h"
 #include "render/Transform.h"
 #include "render/Wolken.h"
+#include "sound/SoundModelle.h"
 #include "sound/SoundU.h"
 #include "tasks/Flugaufgaben.h"
 #include "tasks/Karte.h"
@@ -70,12 +77,14 @@
 #include "traffic/Kumpel.h"
 #include "traffic/PlatzVerkehr.h"
 #include "traffic/Staub.h"
+#include "traffic/ZusatzVerkehr.h"
 #include "world/AktuellerFlugplatz.h"
 #include "world/DDD.h"
 #include "world/Flugplaetze.h"
 #include "world/Gelaende.h"
 #include "world/Landefelder.h"
 #include "world/ModellTabellen.h"
+#include "world/PlacedObjects.h"
 #include "world/TexturCache.h"
 
 namespace gwtest {
@@ -106,21 +115,33 @@ List TakeStartState() {
   List l;
   // cockpit/Meldungen.h
   Keep(l, CockpitMessages);
+  // cockpit/Panel.h
+  Keep(l, PanelTex, CockpitAtlasTex, PanelGrid);
+  // cockpit/ComputerSeiten.h
+  Keep(l, ReferenzPunkt, EndanflugFahrt, EndanflugKurs, EndanflugSteigen, EndanflugReserve, EndanflugKlappe,
+       EndanflugSeite, EndanflugZiel, EndanflugGezeigt, ComputerZeilen);
   // cockpit/Sollfahrttools.h
   Keep(l, VarioRohPuffer, VarioTEPuffer, AveragerPuffer, VarioRaw, VarioTE, VarioAverager, VarioSollfahrtMode,
        Sollfahrt, SollfahrtSinken, SollfahrtSignal, PolarA, PolarB, PolarC, PolarPoints);
+  // cockpit/UnitEndanflug.h
+  Keep(l, FlapCount, FlapPolarTable, FlapVne, EndanflugInduziert84, EndanflugInduziert85, EndanflugKf,
+       EndanflugFlaeche, GleitTabelle, GleitMaxStufe, BestFlapList, BestFlapAnzahl, EndanflugMasse,
+       EndanflugDichte, EndanflugVerfuegbar);
   // controls/Ansichten.h
   Keep(l, SichtObjekt, SichtFreieKamera, SichtVerfolger, SichtHeck, SichtVorbeiflug, SichtFesteKamera,
        SichtLandefeld, SichtZiel, SichtSmartview, SichtPadlockLandefeld, SichtPadlockWendepunkt, SmartNick,
-       SmartGier, Kameraabstand, Vorbeiflugabstand, CameraDistance, SichtKurs);
+       SmartGier, Kameraabstand, Vorbeiflugabstand, CameraDistance, SichtKurs, SichtObjektIndex, ObjektWahl,
+       ObjektWahlIndex);
   // controls/Blickwinkel.h
   Keep(l, KameraGier, KameraNick, KameraRoll);
   // controls/Joysticktools.h
   Keep(l, JoystickVorhanden, JoystickAktiv, JoystickMitteX, JoystickMitteY);
   // controls/Knueppel.h
   Keep(l, KnueppelLaengs, KnueppelQuer);
+  // controls/Optionen.h
+  Keep(l, FramerateAnzeige, ComputerOn, HoeheUeberGrundAnzeige, HoehenmesserVerstellen);
   // controls/Tastatur.h
-  Keep(l, Autokoordination, Schrittzeit, HoehenruderMax, HoehenruderSchritt, QuerruderMax);
+  Keep(l, Autokoordination, ZeitrafferAn, Schrittzeit, HoehenruderMax, HoehenruderSchritt, QuerruderMax);
   // app/CallTrace.h
   Keep(l, g_call_observer);
   // app/Ladebildschirm.h
@@ -210,7 +231,7 @@ List TakeStartState() {
   // flight/Grenzen.h
   Keep(l, TrudelStartFrame);
   // flight/Motor.h
-  Keep(l, MotorAn, MotorStartet);
+  Keep(l, MotorAn, MotorStartet, MotorTonWert);
   // flight/Position.h
   Keep(l, LuftGeschwX, LuftGeschwY, GrundGeschwX, GrundGeschwY, SteigenLuft, AugeUeberGrund,
        SegelflugzeugBreite, SegelflugzeugLaenge, Flugspur, FlugspurAn, RauchspurAn, PositionEingefroren);
@@ -227,6 +248,8 @@ List TakeStartState() {
   Keep(l, RandSeed);
   // render/Bilder.h
   Keep(l, BildLadeStatus, FontHandles);
+  // render/Instrumentelemente.h
+  Keep(l, g_instrument_element_observer);
   // render/Display.h
   Keep(l, DC1, RC1, DC2, RC2, TaskbarWnd, VBHaupt, VBHauptPixel, LadeBildVB, VB1024, VB2048, VBPatch, VBFoto,
        VBCockpitBitmap, VBPanel512, VBTextur128, VBTextur256, VBMeldungen, VBComputerLCD, RendererName,
@@ -244,6 +267,8 @@ List TakeStartState() {
        FarViewDistance, FogRadius);
   // render/TexturText.h
   Keep(l, FontTexture, FontTexture2);
+  // render/Segelflugzeug.h
+  Keep(l, StickTexturFehlversuch);
   // render/Transform.h
   Keep(l, KameraMatrix, BahnMatrix, AnstroemMatrix, KoerperMatrix, SichtMatrix, CockpitSichtMatrix,
        KopfMatrix, KnueppelMatrix, ModellMatrix, SpoilerboxMatrix, FlapboxMatrix, SinKurs, CosKurs,
@@ -257,19 +282,24 @@ List TakeStartState() {
   Keep(l, WolkenFormen, Wolken, CloudTextureId);
   // sound/SoundU.h
   Keep(l, SoundSlotLoaded, SoundSlotLooping, SoundSlotStatus);
+  // sound/SoundModelle.h
+  Keep(l, VarioOhneTE);
   // tasks/Flugaufgaben.h
-  Keep(l, AufgabeGestartet, ZielFreigegeben);
+  Keep(l, AufgabeGestartet, ZielFreigegeben, StartPunkt, WP1Punkt, WP2Punkt, ZielPunkt, ZielBreite, ZielLaenge,
+       Schenkel, AbflugAngemeldet, WP1Erreicht, WP2Erreicht, ZielErreicht, FotoModus);
   // tasks/Karte.h
   Keep(l, KartenModus, KarteXLinks, KarteXRechts, KarteYOben, KarteYUnten, KarteBreite, KarteHoehe,
        KarteAusschnitt);
   // tasks/Video.h
-  Keep(l, VideoAufnahme);
+  Keep(l, VideoAufnahme, VideoVoll);
   // traffic/Kumpel.h
   Keep(l, KumpelDefinitionen);
   // traffic/PlatzVerkehr.h
   Keep(l, PlatzVerkehr);
   // traffic/Staub.h
   Keep(l, EigenStaub, SchlepperStaub);
+  // traffic/ZusatzVerkehr.h
+  Keep(l, ZusatzVerkehr, AnzahlZusatzVerkehr);
   // world/AktuellerFlugplatz.h
   Keep(l, AktFlugplatz, VorigerFlugplatz, StartAreaRect);
   // world/DDD.h
@@ -280,10 +310,12 @@ List TakeStartState() {
   Keep(l, HeightsHeader, Lon0, Lat0, HeightGrid);
   // world/Landefelder.h
   Keep(l, OutlandingFields);
+  // world/PlacedObjects.h
+  Keep(l, StickTyp, SpoilerboxTyp, SpoilerleverTyp, FlapboxTyp, FlapleverTyp);
   // world/ModellTabellen.h
   Keep(l, ObjektTypen, FlugzeugModelle);
   // world/TexturCache.h
-  Keep(l, TexturSlots);
+  Keep(l, TexturSlots, TexturIDs, TexturZeit);
   return l;
 }
 
