@@ -137,7 +137,7 @@ void PunktSeite(float breite, float laenge, float px, float py) {
   DMS(L(4), 180, laenge, " E", " W");
   ((L(5) += A(65)).Zahl(Entfernung2D(SegelflugzeugX, SegelflugzeugY, px, py) / 1000.0f * FD(), 6, 1) +=
    " ") += U(2);
-  (L(6) += A(64)).Zahl(Richtung(SegelflugzeugX, SegelflugzeugY, px, py), 6, 1) += U(8);
+  (L(6) += A(64)).Zahl(Normiert360(Richtung(SegelflugzeugX, SegelflugzeugY, px, py)), 6, 1) += U(8);
   KurskorrekturZu(L(7), px, py);
 }
 
@@ -229,7 +229,7 @@ void Zielblock(std::int32_t seite, float tx, float ty) {
   EndanflugGezeigt = FrameZaehler;
   ((L(2) += A(65)).Zahl(S / 1000.0f * FD(), 6, 1) += " ") += U(2);
   ((L(3) += A(150)).Zahl(dH * FH(), 6, 1) += " ") += U(7);
-  ((L(4) += A(64)).Zahl(B, 6, 1) += " ") += U(8);
+  ((L(4) += A(64)).Zahl(Normiert360(B), 6, 1) += " ") += U(8);
 }
 
 // The value lines of a reachable goal from line `von` on.

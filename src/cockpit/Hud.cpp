@@ -96,7 +96,8 @@ void Datenleiste(std::int32_t W, std::int32_t H, const HudMasse& m) {
 void Objektleiste(std::int32_t W, const HudMasse& m) {
   if (!ObjektGueltig(SichtObjektIndex)) return;
   const ZusatzObjekt& o = ZusatzVerkehr[static_cast<std::size_t>(SichtObjektIndex)];
-  FillRect2D(0, 0, W - 1, 38, 241 / 255.0f, 246 / 255.0f, 186 / 255.0f, 0.8f);
+  // Rectangles are given upper-left first, clockwise as the front faces are.
+  FillRect2D(0, 38, W - 1, 0, 241 / 255.0f, 246 / 255.0f, 186 / 255.0f, 0.8f);
   GLText2D(W / 2, 22, m.G, 0, 0.05f, 0.05f, 0.05f, o.Name.view());
   Text t;
   GLText2D(m.G, 2, m.G, -1, 0.6f, 0.6f, 0.6f, Wert(t, U(4), ": ", -o.z * Umrechnungsfaktoren[0], 5, 1));
@@ -157,6 +158,11 @@ void Statuszeilen(std::int32_t W, std::int32_t H, const HudMasse& m) {
 
 }  // namespace
 
+Uhrzeit UhrboxZeit(double Sekunden) {
+  const std::int64_t s = Round(Sekunden);
+  return {s / 3600, (s % 3600) / 60};
+}
+
 HudMasse HudMasseFuer(std::int32_t Breite) {
   if (Breite <= 640) return {12, 8, 13};
   if (Breite <= 800) return {15, 12, 17};
@@ -172,7 +178,7 @@ void DrawHud() {
     if (FotoModus == 1) DrawClockBox();
     const HudMasse m = HudMasseFuer(W);
     if (ObjektWahl == 1 && ObjektGueltig(ObjektWahlIndex)) {
-      FillRect2D(W / 2 - 25 * m.G, H / 2 - m.G, W / 2 + 25 * m.G, H / 2 + m.G, 241 / 255.0f, 246 / 255.0f,
+      FillRect2D(W / 2 - 25 * m.G, H / 2 + m.G, W / 2 + 25 * m.G, H / 2 - m.G, 241 / 255.0f, 246 / 255.0f,
                  186 / 255.0f, 1);
       FrameRect2D(W / 2 - 25 * m.G, H / 2 - m.G, W / 2 + 25 * m.G, H / 2 + m.G, 0, 0, 0, 1);
       GLText2D(W / 2, H / 2 - m.G / 2, 12, 0, 0.05f, 0.05f, 0.05f,
@@ -196,9 +202,8 @@ void DrawHud() {
 void DrawClockBox() {
   const std::int32_t W = BildBreite, H = BildHoehe;
   FrameRect2D(50, 50, W - 50, H - 50, 247 / 255.0f, 239 / 255.0f, 115 / 255.0f, 0.4f);
-  // Hour and minute from one rounded value of the time: 11:59:59.6 is 12:00.
-  const std::int64_t s = Round(SimZeit);
-  const std::int64_t h = s / 3600, m = (s % 3600) / 60;
+  const Uhrzeit z = UhrboxZeit(SimZeit);
+  const std::int64_t h = z.Stunde, m = z.Minute;
   std::array<char, 64> datum{};
   const std::time_t jetzt = std::time(nullptr);
   std::tm lt{};

@@ -17,6 +17,13 @@ void DrawHud();
 // the date with the simulated time of day; switches the flight computer off.
 void DrawClockBox();
 
+// Hour and minute of the clock box for a time of day in seconds, both from
+// the time rounded to the second (11:59:59.6 is 12:00).
+struct Uhrzeit {
+  std::int64_t Stunde, Minute;
+};
+Uhrzeit UhrboxZeit(double Sekunden);
+
 // Sizes of the overlay by screen width: column unit, glyph width, row offset.
 struct HudMasse {
   std::int32_t A, G, R;

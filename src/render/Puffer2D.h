@@ -9,10 +9,10 @@
 
 namespace gw {
 
-// The whole buffer with its lower-left corner at window pixel (x, y), under
-// the projection the caller has set; depth testing is off for the draw and
-// the unpack settings are put back afterwards.  A buffer that does not
-// exist draws nothing.
+// The whole buffer with its lower-left corner exactly at window pixel
+// (x, y); the projection the caller has set is kept.  Depth testing is off
+// for the draw and the unpack settings are put back afterwards.  A buffer
+// that does not exist draws nothing.
 void ZeigePuffer2D(std::int32_t Puffer, std::int32_t x, std::int32_t y);
 
 }  // namespace gw

@@ -4,12 +4,18 @@
 // distance over the ground glide ratio plus the energy-height change plus the
 // margin plus the safety height must give the height above the goal.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "app/InitVariablen.h"
 #include "cockpit/UnitEndanflug.h"
+#include "core/StartInfo.h"
+#include "core/Variablen.h"
+#include "flight/AC.h"
+#include "flight/Flugphysik.h"
 #include "platform/Report.h"
 #include "support/TestSupport.h"
 
@@ -259,6 +265,26 @@ TEST_F(Endanflug, FlapChoiceFollowsTheBestGlideList) {
   const Fall f{"", 0, 0, 90, 40, 1100, 100, true, false};
   const Nachrechnung r = Nachrechnen(k, v, f);
   EXPECT_NEAR(40000 / r.grundE + r.energie + reserve + 100, 1100, 2.0);
+}
+
+}  // namespace
+
+namespace {
+
+// The demo glider: the calculator's drag (induced part of lines 84 and 85
+// plus the table's rest) is the flight model's polar.
+TEST(EndanflugDemo, ReproducesTheFlightPolar) {
+  const std::string exe = std::string(GW_DEMO_DIR) + "/EXE";
+  ASSERT_EQ(::chdir(exe.c_str()), 0);
+  gw::ReadStartInfo();
+  gw::InitVariablen();
+  gw::LadeACdata();
+  gw::InitEndanflug(gw::ACDatenPfad + gw::FlugzeugTyp + "ACdata.txt");
+  ASSERT_EQ(gw::EndanflugVerfuegbar, 1);
+  for (double cl = 0.12; cl < 1.85; cl += 0.0737)
+    EXPECT_NEAR(gw::FlapPolarCd(1, static_cast<float>(cl)), gw::WiderstandsBeiwert(1, static_cast<float>(cl)),
+                1e-4)
+        << cl;
 }
 
 }  // namespace
