@@ -73,6 +73,23 @@ TEST(CockpitBild, TheCockpitBeforeTheStartMatchesItsReference) {
   const std::vector<std::uint8_t> bild = gwtest::Bildschirm(W, H);
   if (const char* d = std::getenv("GW_COCKPIT_BILD")) SchreibePPM(d, bild, W, H);
 
+  // Down the view from the sky, beside the yaw string: the first thing below
+  // it is the ground at the horizon, not the hood over the panel.
+  {
+    int y = 0;
+    auto farbe = [&](int yy) {
+      const std::uint8_t* p = &bild[(static_cast<std::size_t>(yy) * W + W / 2 + 80) * 3];
+      return p[0] << 16 | p[1] << 8 | p[2];
+    };
+    const int himmel = farbe(H / 3);
+    while (y < H && farbe(y) != himmel) ++y;  // past the overlays at the top
+    while (y < H && farbe(y) == himmel) ++y;
+    ASSERT_LT(y, H);
+    const int boden = farbe(y + 1);
+    EXPECT_NEAR(boden >> 16, 92, 3) << "the ground's colour below the sky, row " << y;
+    EXPECT_NEAR((boden >> 8) & 255, 117, 3);
+  }
+
   const std::vector<std::uint8_t> klein = Verkleinert(bild, W, H);
   const std::string referenz = std::string(GW_FIXTURES_DIR) + "/cockpit/vor_dem_start.ppm";
   if (std::getenv("GW_COCKPIT_REFERENZ") != nullptr) SchreibePPM(referenz, klein, W / Faktor, H / Faktor);
