@@ -34,6 +34,7 @@ Farbe Mische(Farbe a, Farbe b, double t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
 
+
 struct Dorf {
   double x, y, r;
 };

@@ -10,9 +10,8 @@ namespace demo {
 namespace {
 
 void WriteStartinfo(const Out& out) {
-  for (const char* f :
-       {"EXE", "Daten/Landschaften/Demo", "Daten/AC-Daten/Demo", "Daten/Objekte", "Daten/Sound",
-        "Daten/Allgemeines/Fonts", "Daten/Fotos", "Daten/Anim", "Daten/Videos"})
+  for (const char* f : {"EXE", "Daten/Landschaften/Demo", "Daten/AC-Daten/Demo", "Daten/Objekte", "Daten/Sound",
+                        "Daten/Allgemeines/Fonts", "Daten/Fotos", "Daten/Anim", "Daten/Videos"})
     out.Folder(f);
 
   std::vector<std::string> l = {

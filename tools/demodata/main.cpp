@@ -19,9 +19,7 @@ std::vector<Entry>& Registry() {
 }
 }  // namespace
 
-Family::Family(int rank, const char* name, Writer writer) {
-  Registry().push_back({rank, name, writer});
-}
+Family::Family(int rank, const char* name, Writer writer) { Registry().push_back({rank, name, writer}); }
 
 }  // namespace demo
 
