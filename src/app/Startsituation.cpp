@@ -432,6 +432,7 @@ void InitStartSituation() {
 
   StartPunktX = SegelflugzeugX;
   StartPunktY = SegelflugzeugY;
+  // The flight computer's reference mark: where the flight begins.
   ReferenzPunkt = {SegelflugzeugX, SegelflugzeugY};
 }
 

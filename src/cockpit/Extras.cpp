@@ -135,7 +135,7 @@ void DrawCockpitExtras() {
     const auto& l = m.Int4;  // boxes 1 and 2 from index 6: right, down, width, height (mm)
     std::array<char, 16> text{};
     if (MotorLaeuft == 1)
-      std::snprintf(text.data(), text.size(), "%lld", static_cast<long long>(Round(MotorTonWert)));
+      std::snprintf(text.data(), text.size(), "%lld", static_cast<long long>(Round(MotorTon)));
     else
       std::snprintf(text.data(), text.size(), "---");
     Anzeige(text.data(), static_cast<float>(l[6]), static_cast<float>(l[7]), static_cast<float>(l[8]),

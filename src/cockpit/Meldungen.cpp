@@ -3,6 +3,9 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "controls/Ansichten.h"
 #include "core/StartInfo.h"
 #include "core/Timing.h"
@@ -74,6 +77,14 @@ void DrawCockpitMessages() {
   gluOrtho2D(0, BildBreite - 1, 0, BildHoehe - 1);
   ZeigePuffer2D(VBMeldungen, BildBreite - 360, BildHoehe - 30 - h);
   FgwVBSelect(VBHaupt);
+}
+
+void ShiftMessageExpiries(std::int32_t frames) {
+  for (auto& m : CockpitMessages) {
+    m.expiry = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        static_cast<std::int64_t>(m.expiry) + frames, std::numeric_limits<std::int32_t>::min(),
+        std::numeric_limits<std::int32_t>::max()));
+  }
 }
 
 }  // namespace gw

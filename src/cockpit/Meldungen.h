@@ -28,6 +28,9 @@ extern std::array<CockpitMessage, 6> CockpitMessages;
 // line outside 0 .. 5.
 void ShowCockpitMessage(std::int32_t line, std::int32_t align, std::int32_t colour, std::string_view text,
                         std::int32_t keep);
+// Moves every slot's expiry frame by `frames` (the frame counter restarts at
+// the start of the flight: each line keeps its remaining time).
+void ShiftMessageExpiries(std::int32_t frames);
 
 // Once per frame after the text overlay: while a line is live, rebuilds the
 // panel from its background and the live lines and puts it on the screen,

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstring>
 
 #include "platform/Report.h"
 
@@ -142,6 +143,38 @@ std::FILE* OpenFile(std::string_view path, const char* mode) {
     if (::stat(r->c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return nullptr;
   }
   return std::fopen(r->c_str(), mode);
+}
+
+std::string WriteFileReplacing(std::string_view path, std::string_view content) {
+  auto target = ResolveForWrite(path);
+  if (!target) return "its folder does not exist";
+  struct stat st;
+  if (::stat(target->c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return "a folder has that name";
+  const std::string temp = *target + ".tmp";
+  std::FILE* f = std::fopen(temp.c_str(), "wb");
+  if (!f) return std::string("the temporary file cannot be created (") + std::strerror(errno) + ")";
+  int err = 0;
+  auto check = [&err](bool step) {
+    if (!step && err == 0) err = errno != 0 ? errno : EIO;
+  };
+  check(std::fwrite(content.data(), 1, content.size(), f) == content.size());
+  check(std::fflush(f) == 0);
+  check(::fsync(::fileno(f)) == 0);
+  check(std::fclose(f) == 0);
+  if (err == 0 && (::stat(temp.c_str(), &st) != 0 || static_cast<std::size_t>(st.st_size) != content.size()))
+    err = EIO;
+  if (err == 0) check(std::rename(temp.c_str(), target->c_str()) == 0);
+  if (err == 0) return "";
+  std::remove(temp.c_str());
+  return std::string("writing failed (") + std::strerror(err) + ")";
+}
+
+bool RemoveFile(std::string_view path) {
+  auto r = ResolvePath(path);
+  if (!r) return true;
+  struct stat st;
+  if (::stat(r->c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return false;
+  return std::remove(r->c_str()) == 0;
 }
 
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(std::string_view path) {

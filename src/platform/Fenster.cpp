@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/Joystick.h"
 #include "platform/Tastatur.h"
 
 namespace gw {
@@ -309,6 +310,7 @@ bool AppInit(const std::string& title) {
 void AppShutdown() {
   RestoreDisplayMode();
   for (int w = kMaxWindows; w >= 1; --w) CloseWindow(w);
+  JoyShutdown();
   if (app.initialised) SDL_Quit();
   app.initialised = false;
   app.display = false;

@@ -24,7 +24,8 @@ namespace gw {
 // Starts the toolkit; `title` is the application's title (window captions,
 // message boxes).  True when a display is there.  Safe to call again.
 bool AppInit(const std::string& title);
-// Closes every window and context, restores the display mode, stops SDL.
+// Closes every window and context and the joysticks, restores the display
+// mode, stops SDL.
 void AppShutdown();
 bool HasDisplay();
 const std::string& AppTitle();

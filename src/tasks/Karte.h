@@ -8,7 +8,10 @@
 
 namespace gw {
 
-extern Byte KartenModus;  // the moving map replaces the 3D view
+extern Byte KartenModus;   // the moving map replaces the 3D view
+extern Byte KarteFlugweg;  // the recorded track is drawn on the map
+// The mouse point on the map screen, screen pixels.
+extern std::int32_t KartenMausX, KartenMausY;
 
 // The map picture: the world rectangle it covers (set by PrepareICAOMap) and
 // its size in pixels.

@@ -2,7 +2,8 @@
 // would: it starts up and runs its frames; the quit dialog (Esc, then N to go
 // on or Enter to end) or the window manager's close request end the flight;
 // it shuts down in order, starts the selection program (the demo's stand-in
-// says so on its output) and ends with exit code 0.
+// says so on its output) and ends with exit code 0, also without a sound
+// device.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -144,7 +145,8 @@ class DemoRun {
       *why = "cannot open the X display";
       return false;
     }
-    std::string base = gwtest::MakeTempFolder("e2e");
+    base_ = gwtest::MakeTempFolder("e2e");
+    const std::string& base = base_;
     fs::copy(GW_DEMO_DIR, base, fs::copy_options::recursive);
     log_ = base + "output.txt";
     posix_spawn_file_actions_t actions;
@@ -198,13 +200,15 @@ class DemoRun {
   }
 
   std::string Output() const { return gwtest::ReadFile(log_); }
+  // A file of the run's base folder.
+  std::string File(const std::string& rel) const { return gwtest::ReadFile(base_ + rel); }
 
  private:
   Xlib x_;
   Display* d_ = nullptr;
   Window w_ = 0;
   pid_t pid_ = -1;
-  std::string log_;
+  std::string base_, log_;
 };
 
 bool HaveDisplay() {
@@ -223,9 +227,12 @@ TEST(EndToEnd, DemoFlightStartsAndShutsDownOnACloseRequest) {
   run.ExpectCleanShutDown();
 }
 
+// Also without a sound device (OpenAL Soft with no back-end to open, as on
+// a machine without a sound card): one line says so, the flight goes on.
 TEST(EndToEnd, EscOpensTheQuitDialogNContinuesEnterEndsTheFlight) {
   if (!HaveDisplay()) GTEST_SKIP() << "no X display";
   if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xdotool";
+  ::setenv("ALSOFT_DRIVERS", "none", 1);
   DemoRun run;
   std::string why;
   ASSERT_TRUE(run.Start(&why)) << why << "; output:\n" << run.Output();
@@ -245,6 +252,25 @@ TEST(EndToEnd, EscOpensTheQuitDialogNContinuesEnterEndsTheFlight) {
   ASSERT_TRUE(run.RunsFor(1000)) << "Esc ended the program:\n" << run.Output();
   run.Key("Return", 150);
   run.ExpectCleanShutDown();
+  // The flight's files are left for the selection program: the result's 28
+  // lines of a free flight without competitors, the flight path's count of
+  // samples + 1, a line per sample and the closing line.
+  auto lines = [](const std::string& text) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2)) ++n;
+    return n;
+  };
+  const std::string result = run.File("Daten/Allgemeines/results.txt");
+  EXPECT_EQ(lines(result), 28u) << result;
+  const std::string track = run.File("Daten/Allgemeines/flightpath.trs");
+  ASSERT_FALSE(track.empty());
+  EXPECT_EQ(lines(track), std::stoul(track) + 1) << track;
+  const std::string out = run.Output();
+  const std::string line =
+      "Gleitwerk: no sound device (alcOpenDevice failed): the flight goes on without sound\n";
+  const auto first = out.find(line);
+  ASSERT_NE(first, std::string::npos) << out;
+  EXPECT_EQ(out.find(line, first + 1), std::string::npos) << out;
 }
 
 }  // namespace

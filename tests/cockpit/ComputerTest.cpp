@@ -91,7 +91,7 @@ TEST_F(Computer, DistancesAreTheGlidersNotTheEyes) {
   gw::AugeX = 50000;
   gw::AugeY = 50000;
   gw::StartPunkt = {1000, -12300, 0};
-  gw::ZielPunkt = {1000, 4500, 0};
+  gw::ZielPunkt = {1000, 4500};
   gw::ComputerSeiteFuellen(2);
   EXPECT_EQ(Zeile(5), A(65) + "  12.3 km");
   EXPECT_EQ(Zeile(6), A(64) + " 360.0\xB0") << "due north";
@@ -153,7 +153,7 @@ TEST_F(Computer, GoalPagesSolveWhenFirstShownThenEveryTenthFrame) {
 
   // Switching to page 10 solves for its own target at once.
   gw::StartArt = 1;
-  gw::ZielPunkt = {200000, 0, 0};
+  gw::ZielPunkt = {200000, 0};
   gw::FrameZaehler = 21;
   gw::ComputerSeiteFuellen(10);
   EXPECT_EQ(Zeile(6), A(154)) << "200 km east";

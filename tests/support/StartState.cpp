@@ -29,6 +29,7 @@
 #include "cockpit/UnitEndanflug.h"
 #include "controls/Ansichten.h"
 #include "controls/Blickwinkel.h"
+#include "controls/ForceFeedback.h"
 #include "controls/Joysticktools.h"
 #include "controls/Knueppel.h"
 #include "controls/Optionen.h"
@@ -48,30 +49,37 @@
 #include "flight/Position.h"
 #include "flight/Ruhepause.h"
 #include "flight/Schlepp.h"
+#include "flight/ThermikKarte.h"
 #include "flight/Turbulenz.h"
 #include "flight/Winde.h"
 #include "platform/Fenster.h"
 #include "platform/Fgw.h"
 #include "platform/FgwZeichnen.h"
 #include "platform/HPCounter.h"
+#include "platform/Haptik.h"
 #include "platform/Prozess.h"
 #include "platform/Report.h"
+#include "platform/SoundDevice.h"
 #include "platform/Tastatur.h"
 #include "platform/Zufall.h"
 #include "render/Bilder.h"
 #include "render/Display.h"
 #include "render/FarTerrain.h"
+#include "render/Himmel.h"
 #include "render/Instrumentelemente.h"
 #include "render/KachelIndex.h"
 #include "render/Kacheln.h"
 #include "render/NearMesh.h"
 #include "render/Segelflugzeug.h"
 #include "render/TexturText.h"
+#include "render/ThermikSaeulen.h"
 #include "render/Transform.h"
 #include "render/Wolken.h"
+#include "render/Wolkenschatten.h"
 #include "sound/SoundModelle.h"
 #include "sound/SoundU.h"
 #include "tasks/Flugaufgaben.h"
+#include "tasks/Flugschreiber.h"
 #include "tasks/Karte.h"
 #include "tasks/Video.h"
 #include "traffic/Kumpel.h"
@@ -113,13 +121,13 @@ void Keep(List& l, T&... v) {
 List TakeStartState() {
   using namespace gw;
   List l;
+  // cockpit/ComputerSeiten.h
+  Keep(l, ReferenzPunkt, EndanflugFahrt, EndanflugKurs, EndanflugSteigen, EndanflugReserve, EndanflugKlappe,
+       EndanflugSeite, EndanflugZiel, EndanflugGezeigt, ComputerZeilen);
   // cockpit/Meldungen.h
   Keep(l, CockpitMessages);
   // cockpit/Panel.h
   Keep(l, PanelTex, CockpitAtlasTex, PanelGrid);
-  // cockpit/ComputerSeiten.h
-  Keep(l, ReferenzPunkt, EndanflugFahrt, EndanflugKurs, EndanflugSteigen, EndanflugReserve, EndanflugKlappe,
-       EndanflugSeite, EndanflugZiel, EndanflugGezeigt, ComputerZeilen);
   // cockpit/Sollfahrttools.h
   Keep(l, VarioRohPuffer, VarioTEPuffer, AveragerPuffer, VarioRaw, VarioTE, VarioAverager, VarioSollfahrtMode,
        Sollfahrt, SollfahrtSinken, SollfahrtSignal, PolarA, PolarB, PolarC, PolarPoints);
@@ -131,17 +139,23 @@ List TakeStartState() {
   Keep(l, SichtObjekt, SichtFreieKamera, SichtVerfolger, SichtHeck, SichtVorbeiflug, SichtFesteKamera,
        SichtLandefeld, SichtZiel, SichtSmartview, SichtPadlockLandefeld, SichtPadlockWendepunkt, SmartNick,
        SmartGier, Kameraabstand, Vorbeiflugabstand, CameraDistance, SichtKurs, SichtObjektIndex, ObjektWahl,
-       ObjektWahlIndex);
+       ObjektWahlIndex, KartenFramerate, KarteFlugplaetze);
   // controls/Blickwinkel.h
   Keep(l, KameraGier, KameraNick, KameraRoll);
+  // controls/ForceFeedback.h
+  Keep(l, FFBEffekte, FFBStossGespielt);
   // controls/Joysticktools.h
-  Keep(l, JoystickVorhanden, JoystickAktiv, JoystickMitteX, JoystickMitteY);
+  Keep(l, JoystickVorhanden, JoystickZAchse, FFBVerfuegbar, JoystickCoolieHat, Ruder1, Ruder2, Ruder3,
+       RuderVorhanden, JoystickAktiv, JoystickX, JoystickY, JoystickZ, JoystickRuder, JoystickPOV,
+       JoystickKnopf1, JoystickKnopf2, JoystickMitteX, JoystickMitteY, RuderachsenGeschw);
   // controls/Knueppel.h
   Keep(l, KnueppelLaengs, KnueppelQuer);
   // controls/Optionen.h
-  Keep(l, FramerateAnzeige, ComputerOn, HoeheUeberGrundAnzeige, HoehenmesserVerstellen);
+  Keep(l, KonkurrentNamenAn, FramerateAnzeige, ComputerOn, HoeheUeberGrundAnzeige, LandefelderMarkieren,
+       ThermikAnzeigeAn, HoehenmesserVerstellen);
   // controls/Tastatur.h
-  Keep(l, Autokoordination, ZeitrafferAn, Schrittzeit, HoehenruderMax, HoehenruderSchritt, QuerruderMax);
+  Keep(l, Autokoordination, ZeitrafferAn, Schrittzeit, Ruderwirkung, RuderwirkungSchritt, HoehenruderMax,
+       HoehenruderSchritt, QuerruderMax, QuerruderSchritt, SeitenruderMax, SeitenruderSchritt, TastenZeit);
   // app/CallTrace.h
   Keep(l, g_call_observer);
   // app/Ladebildschirm.h
@@ -199,7 +213,7 @@ List TakeStartState() {
        ThermikSteigen, HangSteigen, FahrwerkAus, FahrwerkVorher, HudAn, ShowGroundMarks, Autopilot,
        SchleppFlugplatz, StartPunktX, StartPunktY, SeilrissMoeglich, Seilriss, Seilrisshoehe, WindSoundFahrt,
        KopfGier, KopfNick, KopfGierStandard, KopfNickStandard, KopfGierIst, KopfNickIst, SichtGier, SichtNick,
-       Beenden, BeendenGewaehlt);
+       LinkeMaustaste, RechteMaustaste, MausX, MausY, MausKopfModus, Beenden, BeendenGewaehlt);
   // core/strings.h
   Keep(l, TextA, TextB, UnitText);
   // flight/AC.h
@@ -212,7 +226,9 @@ List TakeStartState() {
        WindgeraeuschFaktor, ACKennzahl, Doppelsitzer, CockpitModellDatei, AussenModellDatei, Motorleistung,
        MaxFahrtMotorstart, Kraftstoff, CosStabileQuerlage, Zusatzmasse);
   // flight/Aufwind.h
-  Keep(l, AktThermik, ThermikAenderung);
+  Keep(l, Thermiken, ThermikAnzahl, ThermikMax, ThermikSoll, ThermikSchrittAnzahl, ThermikZeiger,
+       ThermikAenderung, LetzteGeaenderteThermik, AktThermik, SichtbareThermiken, SichtbareThermikAnzahl,
+       ThermikXMin, ThermikXMax, ThermikYMin, ThermikYMax);
   // flight/Bodenkontakt.h
   Keep(l, AufLandefeld, Aufrecht, Aufgesetzt, HartAufgeschlagen, EndeFrame, Rollgeschwindigkeit,
        Fluegelspitze1Z, Fluegelspitze2Z, BodenUnterFluegel1, BodenUnterFluegel2, FFBAufsetzen, FFBAbsturz,
@@ -229,21 +245,26 @@ List TakeStartState() {
   Keep(l, Wenderate, Bahnwinkelrate, Gierrate, Luftdichte, CA, CW, CQ, Auftrieb, Widerstand, Seitenkraft,
        Schub, WindSchrittX, WindSchrittY, BahnwinkelGefaltet);
   // flight/Grenzen.h
-  Keep(l, TrudelStartFrame);
+  Keep(l, TrudelStartFrame, TrudelVorstufe, FFBBuffet, FFBUeberfahrt, TrudelEinstieg, TrudelRichtung,
+       BuffetTon, BuffetWackeln, FFBBuffetGesetzt);
   // flight/Motor.h
-  Keep(l, MotorAn, MotorStartet, MotorTonWert);
+  Keep(l, MotorAn, MotorStartet, Gashebel, MotorTon);
   // flight/Position.h
   Keep(l, LuftGeschwX, LuftGeschwY, GrundGeschwX, GrundGeschwY, SteigenLuft, AugeUeberGrund,
        SegelflugzeugBreite, SegelflugzeugLaenge, Flugspur, FlugspurAn, RauchspurAn, PositionEingefroren);
   // flight/Ruhepause.h
   Keep(l, RestSecondRunning, RestSecondStart);
   // flight/Schlepp.h
-  Keep(l, SchleppBahnwinkel);
+  Keep(l, SchleppBahnwinkel, SchlepperwakeAn, Schlepperwake, SchleppKurvenbefehl, VRefNachSchlepp);
+  // flight/ThermikKarte.h
+  Keep(l, ThermikKarte);
   // flight/Turbulenz.h
   Keep(l, BoeenSteigen, TurbulenzAmplitude, BoeQuerlage, BoeSchiebewinkel, BoeAnstellwinkel,
-       BoeFluegelbiegung, ThermikNicken, ThermikRollen, WackelVersatz, WackelNick);
+       BoeFluegelbiegung, ThermikNicken, ThermikRollen, WackelVersatz, WackelNick, BoeStaerke, BoeStartFrame,
+       BoeMitteFrame, BoeEndeFrame, TurbulenzRollen, TurbulenzSchieben, TurbulenzNicken, WackelSteigend,
+       WackelZiel, WackelStufe);
   // flight/Winde.h
-  Keep(l, Seilwinkel);
+  Keep(l, Seilwinkel, Ausklinkpunkt, SeilendeGeschw);
   // platform/Zufall.h
   Keep(l, RandSeed);
   // render/Bilder.h
@@ -256,6 +277,8 @@ List TakeStartState() {
        ViewportSkala, NebelFarbe, Sichtwinkel);
   // render/FarTerrain.h
   Keep(l, FarMesh, FarCells, FarCellColours, FarCentreX, FarCentreY);
+  // render/Himmel.h
+  Keep(l, SunX, SunY);
   // render/KachelIndex.h
   Keep(l, LRTiles, LRTilesX, LRTilesY, LRTilePixels, HRTiles, HRTilesX, HRTilesY, HRTilePixels, SceneryXMin,
        SceneryXMax, SceneryYMin, SceneryYMax, LRReloadMarginX, LRReloadMarginY, FlyLimitXMin, FlyLimitXMax,
@@ -279,23 +302,30 @@ List TakeStartState() {
        CosKnueppelGier, SinModellGier, CosModellGier, SinModellNick, CosModellNick, SinModellRoll,
        CosModellRoll, KnueppelRuhewinkel, BremsklappenkastenWinkel, KlappenkastenWinkel);
   // render/Wolken.h
-  Keep(l, WolkenFormen, Wolken, CloudTextureId);
-  // sound/SoundU.h
-  Keep(l, SoundSlotLoaded, SoundSlotLooping, SoundSlotStatus);
+  Keep(l, WolkenFormen, Wolken, CloudTextureId, WolkenFarben, LetzteWolkenArt);
+  // render/Wolkenschatten.h
+  Keep(l, WolkenSchattenInfo, WolkenSchattenEcken);
   // sound/SoundModelle.h
-  Keep(l, VarioOhneTE);
+  Keep(l, VarioOhneTE, SchleppSoundAktiv);
+  // sound/SoundU.h
+  Keep(l, SoundSlotLoaded, SoundSlotLooping, SoundSlotBadFile);
   // tasks/Flugaufgaben.h
-  Keep(l, AufgabeGestartet, ZielFreigegeben, StartPunkt, WP1Punkt, WP2Punkt, ZielPunkt, ZielBreite, ZielLaenge,
-       Schenkel, AbflugAngemeldet, WP1Erreicht, WP2Erreicht, ZielErreicht, FotoModus);
+  Keep(l, StartPunkt, WP1Punkt, WP2Punkt, ZielPunkt, ZielPunktHoehe, ZielLaenge, ZielBreite, Schenkel,
+       AbflugAngemeldet, AufgabeGestartet, StartlinieAktiv, StartlinieA, StartlinieB, AbflugPfeil,
+       AbflugWarnung, WP1Erreicht, WP2Erreicht, WPWarnung, ZielFreigegeben, ZiellinieAktiv, ZiellinieA,
+       ZiellinieB, ZielErreicht, FotoGemacht, FotoModus, DraufsichtAktiv, DraufsichtErfolgt, KameraSicherung,
+       FotoNamen);
+  // tasks/Flugschreiber.h
+  Keep(l, FlugschreiberDaten, FlugschreiberAnzahl, FlugschreiberFrame);
   // tasks/Karte.h
-  Keep(l, KartenModus, KarteXLinks, KarteXRechts, KarteYOben, KarteYUnten, KarteBreite, KarteHoehe,
-       KarteAusschnitt);
+  Keep(l, KartenModus, KarteFlugweg, KartenMausX, KartenMausY, KarteXLinks, KarteXRechts, KarteYOben,
+       KarteYUnten, KarteBreite, KarteHoehe, KarteAusschnitt);
   // tasks/Video.h
   Keep(l, VideoAufnahme, VideoVoll);
   // traffic/Kumpel.h
   Keep(l, KumpelDefinitionen);
   // traffic/PlatzVerkehr.h
-  Keep(l, PlatzVerkehr);
+  Keep(l, PlatzVerkehr, WindeZieht);
   // traffic/Staub.h
   Keep(l, EigenStaub, SchlepperStaub);
   // traffic/ZusatzVerkehr.h
@@ -332,9 +362,11 @@ class StartStateListener final : public ::testing::EmptyTestEventListener {
     if (::chdir(folder_.c_str()) != 0) ADD_FAILURE() << "cannot return to " << folder_;
 
     // The platform's own state: no window and the video driver of the run,
+    // the sound device closed (a silent engine with empty slots),
     // the kit's buffers, fonts and settings, the keys, the warning capture
     // and the hooks tests install.
     gw::AppShutdown();
+    gw::CloseSoundDevice();
     gw::ClearQuitRequest();
     if (video_driver_)
       ::setenv("SDL_VIDEODRIVER", video_driver_->c_str(), 1);
@@ -349,6 +381,8 @@ class StartStateListener final : public ::testing::EmptyTestEventListener {
     gw::CaptureWarnings(false);
     gw::SetCounterSource(nullptr);
     gw::SetTimeOfDaySource(nullptr);
+    gw::SetDateSource(nullptr);
+    gw::SetHapticLayer(nullptr);
     gw::SetProgramStarter(nullptr);
   }
 

@@ -1,0 +1,7 @@
+#include "tasks/Fotoanzeige.h"
+
+namespace gw {
+
+void ShowPhotos() {}
+
+}  // namespace gw
