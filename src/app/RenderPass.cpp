@@ -2,7 +2,11 @@
 
 #include <GL/gl.h>
 
-#include "cockpit/CockpitZeichnen.h"
+#include "cockpit/Bordcomputer.h"
+#include "cockpit/Extras.h"
+#include "cockpit/Hud.h"
+#include "cockpit/Meldungen.h"
+#include "cockpit/Panel.h"
 #include "controls/Ansichten.h"
 #include "core/CallTrace.h"
 #include "core/StartInfo.h"

@@ -15,6 +15,6 @@ extern Byte LandefelderMarkieren;    // possible out-landing fields are marked
 extern Byte ThermikAnzeigeAn;        // the thermal indicator (thermal columns) is shown
 // The keypad plus and minus keys adjust the altimeter setting
 // (Hoehenmessereinstellung, hPa) instead of the MacCready value only.
-extern Byte HoehenmesserEinstellung;
+extern Byte HoehenmesserVerstellen;
 
 }  // namespace gw

@@ -28,7 +28,7 @@
 namespace gw {
 
 Byte KonkurrentNamenAn = 0, FramerateAnzeige = 0, ComputerOn = 0, HoeheUeberGrundAnzeige = 0;
-Byte LandefelderMarkieren = 0, ThermikAnzeigeAn = 0, HoehenmesserEinstellung = 0;
+Byte LandefelderMarkieren = 0, ThermikAnzeigeAn = 0, HoehenmesserVerstellen = 0;
 
 namespace {
 
@@ -161,7 +161,7 @@ void TasteComputerSeite() {
 }
 
 void TasteHoehenmesser() {
-  Umschalten(HoehenmesserEinstellung);
+  Umschalten(HoehenmesserVerstellen);
 }
 
 void TasteDruckPlus() {

@@ -200,7 +200,7 @@ void LeseLayout(TextDatei& f, const std::string& datei, bool& massstabGesetzt) {
   l.Kommentar();        // 112
   l.Zeile(ac.ExtraF[0], ac.ExtraF[1]);
   l.Zeile(ac.ExtraF[2], ac.ExtraF[3]);
-  l.Zeile(i1, i2, i3);  // 115
+  l.Zeile(ac.BallastFarbe[0], ac.BallastFarbe[1], ac.BallastFarbe[2]);  // 115
   l.Kommentar();        // 116
 
   l.Punkt(ac.BremsklappenkastenPunkt);  // 117

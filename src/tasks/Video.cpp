@@ -3,6 +3,7 @@
 namespace gw {
 
 Byte VideoAufnahme = 0;
+Byte VideoVoll = 0;
 
 void AviFrame() {}
 void AviStop() {}

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "core/Variablen.h"
+#include "platform/ShortString.h"
 #include "traffic/RoutenPunkt.h"
 
 namespace gw {
@@ -26,6 +27,10 @@ struct ZusatzObjekt {
   std::int32_t AnzahlPunkte = 0;  // route points in use
   std::array<RoutenPunkt, MaxRoutenPunkte> Punkte{};
   Byte Aktiv = 0;  // 1 = moved by the driver; 0 = frozen (an out-landed competitor)
+  // What the text overlay shows of the object the camera follows.
+  float Geschwindigkeit = 0;  // m/s along the heading
+  float Nettosinken = 0;      // vertical speed shown to the pilot, m/s, positive down
+  ShortString<50> Name;
 };
 
 extern std::array<ZusatzObjekt, MaxZusatzVerkehr> ZusatzVerkehr;

@@ -2,6 +2,8 @@
 
 namespace gw {
 
+std::int32_t StickTyp = -1, SpoilerboxTyp = -1, SpoilerleverTyp = -1, FlapboxTyp = -1, FlapleverTyp = -1;
+
 void CollectPlacedObjectTypes() {}
 void LoadPlacedObjects() {}
 void PlaceAirportObjects() {}

@@ -407,7 +407,8 @@ void ErwarteLandschaft(const Bild& b, const std::string& wo) {
   EXPECT_GT(himmel, n * 9 / 10) << "blue sky at the top";
   int boden = 0, m = 0;
   double summe = 0, quadrate = 0;
-  for (int y = b.h * 70 / 100; y < b.h * 80 / 100; y += 2)
+  // Below the instrument panel.
+  for (int y = b.h * 88 / 100; y < b.h * 99 / 100; y += 2)
     for (int x = 0; x < b.w; x += 3, ++m) {
       const std::uint32_t c = b.At(x, y);
       boden += gruen(c) >= blau(c) && gruen(c) > 40;

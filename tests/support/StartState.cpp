@@ -23,7 +23,9 @@
 #include "app/Lebenszyklus.h"
 #include "cockpit/ComputerSeiten.h"
 #include "cockpit/Meldungen.h"
+#include "cockpit/Panel.h"
 #include "cockpit/Sollfahrttools.h"
+#include "cockpit/UnitEndanflug.h"
 #include "controls/Ansichten.h"
 #include "controls/Blickwinkel.h"
 #include "controls/ForceFeedback.h"
@@ -64,11 +66,13 @@
 #include "render/Display.h"
 #include "render/FarTerrain.h"
 #include "render/Himmel.h"
+#include "render/Instrumentelemente.h"
 #include "render/KachelIndex.h"
 #include "render/Kacheln.h"
 #include "render/NearMesh.h"
 #include "render/NearTerrain.h"
 #include "render/Patches.h"
+#include "render/Segelflugzeug.h"
 #include "render/StatischeObjekte.h"
 #include "render/TexturText.h"
 #include "render/ThermikSaeulen.h"
@@ -92,6 +96,7 @@
 #include "world/Gelaende.h"
 #include "world/Landefelder.h"
 #include "world/ModellTabellen.h"
+#include "world/PlacedObjects.h"
 #include "world/TexturCache.h"
 
 namespace gwtest {
@@ -121,12 +126,19 @@ List TakeStartState() {
   using namespace gw;
   List l;
   // cockpit/ComputerSeiten.h
-  Keep(l, ReferenzPunkt);
+  Keep(l, ReferenzPunkt, EndanflugFahrt, EndanflugKurs, EndanflugSteigen, EndanflugReserve, EndanflugKlappe,
+       EndanflugSeite, EndanflugZiel, EndanflugGezeigt, ComputerZeilen);
   // cockpit/Meldungen.h
   Keep(l, CockpitMessages);
+  // cockpit/Panel.h
+  Keep(l, PanelTex, CockpitAtlasTex, PanelGrid);
   // cockpit/Sollfahrttools.h
   Keep(l, VarioRohPuffer, VarioTEPuffer, AveragerPuffer, VarioRaw, VarioTE, VarioAverager, VarioSollfahrtMode,
        Sollfahrt, SollfahrtSinken, SollfahrtSignal, PolarA, PolarB, PolarC, PolarPoints);
+  // cockpit/UnitEndanflug.h
+  Keep(l, FlapCount, FlapPolarTable, FlapVne, EndanflugInduziert84, EndanflugInduziert85, EndanflugKf,
+       EndanflugFlaeche, GleitTabelle, GleitMaxStufe, BestFlapList, BestFlapAnzahl, EndanflugMasse,
+       EndanflugDichte, EndanflugVerfuegbar);
   // controls/Ansichten.h
   Keep(l, SichtObjekt, SichtFreieKamera, SichtVerfolger, SichtHeck, SichtVorbeiflug, SichtFesteKamera,
        SichtLandefeld, SichtZiel, SichtSmartview, SichtPadlockLandefeld, SichtPadlockWendepunkt, SmartNick,
@@ -144,7 +156,7 @@ List TakeStartState() {
   Keep(l, KnueppelLaengs, KnueppelQuer);
   // controls/Optionen.h
   Keep(l, KonkurrentNamenAn, FramerateAnzeige, ComputerOn, HoeheUeberGrundAnzeige, LandefelderMarkieren,
-       ThermikAnzeigeAn, HoehenmesserEinstellung);
+       ThermikAnzeigeAn, HoehenmesserVerstellen);
   // controls/Tastatur.h
   Keep(l, Autokoordination, ZeitrafferAn, Schrittzeit, Ruderwirkung, RuderwirkungSchritt, HoehenruderMax,
        HoehenruderSchritt, QuerruderMax, QuerruderSchritt, SeitenruderMax, SeitenruderSchritt, TastenZeit);
@@ -261,6 +273,8 @@ List TakeStartState() {
   Keep(l, RandSeed);
   // render/Bilder.h
   Keep(l, BildLadeStatus, FontHandles);
+  // render/Instrumentelemente.h
+  Keep(l, g_instrument_element_observer);
   // render/Display.h
   Keep(l, DC1, RC1, DC2, RC2, TaskbarWnd, VBHaupt, VBHauptPixel, LadeBildVB, VB1024, VB2048, VBPatch, VBFoto,
        VBCockpitBitmap, VBPanel512, VBTextur128, VBTextur256, VBMeldungen, VBComputerLCD, RendererName,
@@ -289,6 +303,8 @@ List TakeStartState() {
   Keep(l, ObjectCellMap);
   // render/TexturText.h
   Keep(l, FontTexture, FontTexture2);
+  // render/Segelflugzeug.h
+  Keep(l, StickTexturFehlversuch);
   // render/Transform.h
   Keep(l, KameraMatrix, BahnMatrix, AnstroemMatrix, KoerperMatrix, SichtMatrix, CockpitSichtMatrix,
        KopfMatrix, KnueppelMatrix, ModellMatrix, SpoilerboxMatrix, FlapboxMatrix, SinKurs, CosKurs,
@@ -319,7 +335,7 @@ List TakeStartState() {
        KarteYUnten, KarteBreite, KarteHoehe, KarteAusschnitt, KartenVersatzX, KartenVersatzY, KartenMarkeX,
        KartenMarkeY, KartenMitteX, KartenMitteY);
   // tasks/Video.h
-  Keep(l, VideoAufnahme);
+  Keep(l, VideoAufnahme, VideoVoll);
   // traffic/Kumpel.h
   Keep(l, KumpelDefinitionen);
   // traffic/PlatzVerkehr.h
@@ -340,10 +356,12 @@ List TakeStartState() {
   Keep(l, HeightsHeader, Lon0, Lat0, HeightGrid);
   // world/Landefelder.h
   Keep(l, OutlandingFields);
+  // world/PlacedObjects.h
+  Keep(l, StickTyp, SpoilerboxTyp, SpoilerleverTyp, FlapboxTyp, FlapleverTyp);
   // world/ModellTabellen.h
   Keep(l, ObjektTypen, FlugzeugModelle);
   // world/TexturCache.h
-  Keep(l, TexturSlots);
+  Keep(l, TexturSlots, TexturIDs, TexturZeit);
   return l;
 }
 
