@@ -1,9 +1,13 @@
+#include <algorithm>
+
 #include "controls/Ansichten.h"
 #include "core/CallTrace.h"
+#include "core/Geometrie.h"
 #include "core/Timing.h"
 #include "render/FarTerrain.h"
 #include "render/Kacheln.h"
 #include "render/NearMesh.h"
+#include "traffic/ZusatzVerkehr.h"
 
 namespace gw {
 
@@ -24,8 +28,12 @@ void SzeneNeuAufbauen() {
     GW_CALL(SelectHRBlock);
     if (HRTexturesOn == 1 && (HRBlockI != hrI || HRBlockJ != hrJ)) GW_CALL(LoadHRBlock, HRBlockI, HRBlockJ);
   }
-  // 4. The route traffic's distances to the eye are renewed by the traffic
-  //    itself once its table exists.
+  // 4. The route traffic's distances to the new eye.
+  const std::int32_t n = std::clamp<std::int32_t>(AnzahlZusatzVerkehr, 0, MaxZusatzVerkehr);
+  for (std::int32_t i = 0; i < n; ++i) {
+    ZusatzObjekt& o = ZusatzVerkehr[i];
+    o.AugenAbstand = EntfernungVonAuge3D(o.x, o.y, o.z);
+  }
   // 5.
   GW_CALL(BuildFarMesh);
   TexturesReloaded = 1;

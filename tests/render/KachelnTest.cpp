@@ -21,6 +21,7 @@
 #include "render/Kacheln.h"
 #include "render/KleineLandschaft.h"
 #include "render/NearMesh.h"
+#include "traffic/ZusatzVerkehr.h"
 
 namespace {
 
@@ -333,6 +334,10 @@ TEST_F(KachelBilder, AJumpOfTheEyeEndsWithTheWindowOfTheNewPlace) {
   // Within the same block, but three textures west: the block stays, the
   // window follows before the next frame is drawn.
   AugeX -= 20000;
+  AnzahlZusatzVerkehr = 2;
+  ZusatzVerkehr[1].x = AugeX + 300;
+  ZusatzVerkehr[1].y = AugeY;
+  ZusatzVerkehr[1].z = AugeZ - 400;
   g_aufrufe.clear();
   SetCallObserver(Zaehle);
   SzeneNeuAufbauen();
@@ -344,6 +349,7 @@ TEST_F(KachelBilder, AJumpOfTheEyeEndsWithTheWindowOfTheNewPlace) {
   EXPECT_LT(LRWindowColMin, spalte);
   EXPECT_TRUE(LRFensterDecktMesh());
   EXPECT_EQ(TexturesReloaded, 1);
+  EXPECT_FLOAT_EQ(ZusatzVerkehr[1].AugenAbstand, 500) << "the route traffic's distance to the new eye";
 }
 
 }  // namespace
