@@ -12,7 +12,7 @@
 namespace gw {
 
 float Bodenabstand = 0;
-std::int32_t DiamantTyp = 0;
+std::int32_t DiamantTyp = -1;
 
 namespace {
 
@@ -74,8 +74,10 @@ std::string Texturname(Leser& l, const std::string& datei) {
   return name;
 }
 
+// `teilerMinusEins`: texture coordinates divided by (size - 1), as the
+// auto-generated scenery's models are, instead of by the size.
 template <typename Modell>
-void LeseModell(Leser& l, Modell& md, const std::string& datei) {
+void LeseModell(Leser& l, Modell& md, const std::string& datei, bool teilerMinusEins = false) {
   constexpr int maxListe = static_cast<int>(std::tuple_size_v<decltype(md.Punkte)>);
   constexpr int maxSchatten = static_cast<int>(std::tuple_size_v<decltype(md.Schatten)>);
 
@@ -144,10 +146,12 @@ void LeseModell(Leser& l, Modell& md, const std::string& datei) {
     p.u = l.Real();
     p.v = l.Real();
     l.Zeilenende();
-    // Without a texture size the coordinates stay as given (no textures to draw).
-    if (md.Texturgroesse > 0) {
-      p.u /= md.Texturgroesse;
-      p.v /= md.Texturgroesse;
+    // Without a texture size the coordinates stay as given (no textures to
+    // draw); so do they for the size - 1 rule with a size of 1.
+    const int teiler = teilerMinusEins ? md.Texturgroesse - 1 : md.Texturgroesse;
+    if (teiler > 0) {
+      p.u /= static_cast<float>(teiler);
+      p.v /= static_cast<float>(teiler);
     }
     if (i < maxListe) md.TexturPunkte[i] = p;
   }
@@ -182,7 +186,7 @@ void LeseModell(Leser& l, Modell& md, const std::string& datei) {
 
 // Opens and reads one model; false when the file cannot be opened.
 template <typename Modell>
-bool LadeModell(const std::string& ordner, Modell& md, const std::string& quelle) {
+bool LadeModell(const std::string& ordner, Modell& md, const std::string& quelle, bool teilerMinusEins = false) {
   std::optional<std::string> pfad = DataFilePath(ordner, md.Dateiname.view(), "model", quelle);
   if (!pfad) return false;
   TextDatei f;
@@ -193,7 +197,7 @@ bool LadeModell(const std::string& ordner, Modell& md, const std::string& quelle
   f.SetChecked(true);
   Leser l(f, "the model file ends early");
   try {
-    LeseModell(l, md, *pfad);
+    LeseModell(l, md, *pfad, teilerMinusEins);
   } catch (const TextDateiFehler& e) {
     ReportWarning(std::string("model ") + e.what() + "; the model is kept as read up to there");
   }
@@ -215,6 +219,12 @@ void LoadDDDObjekt(const std::string& Ordner, std::uint16_t t) {
   if (!LadeModell(Ordner, md, "object type " + std::to_string(t))) return;
   md.Anfang5 = md.Dateiname.view().substr(0, 5);
   if (md.Dateiname.view().substr(0, 9) == "M_Diamant") DiamantTyp = t;
+}
+
+bool LoadDDDAutogen(const std::string& Ordner, ObjektTyp& md, const std::string& Quelle) {
+  if (!LadeModell(Ordner, md, Quelle, true)) return false;
+  md.Anfang5 = md.Dateiname.view().substr(0, 5);
+  return true;
 }
 
 void LoadDDDFlugzeug(std::int32_t m) {

@@ -121,6 +121,12 @@ extern std::int32_t DiamantTyp;
 // Reads Ordner + the file name of ObjektTypen[t] into that entry.  A missing
 // file prints " Data not found !!??" and leaves the entry as it was.
 void LoadDDDObjekt(const std::string& Ordner, std::uint16_t t);
+// Reads Ordner + md.Dateiname into a model of the auto-generated scenery:
+// as LoadDDDObjekt, but texture coordinates are divided by (size - 1) (when
+// the size is above 1) and no name is taken for the airfield mark.  False
+// when the file cannot be opened (" Data not found !!??" printed) or its
+// name is refused; `Quelle` names the entry in messages.
+bool LoadDDDAutogen(const std::string& Ordner, ObjektTyp& md, const std::string& Quelle);
 // Reads FlugzeugModelle[m]: from ACDatenPfad for the own glider's exterior
 // (0) and cockpit (1), from ObjektePfad for the traffic's models.
 void LoadDDDFlugzeug(std::int32_t m);

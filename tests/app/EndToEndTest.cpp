@@ -407,15 +407,22 @@ void ErwarteLandschaft(const Bild& b, const std::string& wo) {
   EXPECT_GT(himmel, n * 9 / 10) << "blue sky at the top";
   int boden = 0, m = 0;
   double summe = 0, quadrate = 0;
-  // Below the instrument panel.
-  for (int y = b.h * 88 / 100; y < b.h * 99 / 100; y += 2)
-    for (int x = 0; x < b.w; x += 3, ++m) {
+  // Just below the horizon, beside the instrument panel (the cockpit's
+  // walls and floor fill the picture below the panel).
+  // (Sky and haze are bluer than green, the ground is not.)
+  for (int x = b.w * 2 / 100; x < b.w * 98 / 100; x += 3) {
+    if (x > b.w * 20 / 100 && x < b.w * 80 / 100) continue;
+    int horizont = b.h * 3 / 10;
+    while (horizont < b.h && gruen(b.At(x, horizont)) <= blau(b.At(x, horizont))) ++horizont;
+    for (int y = horizont + b.h / 100; y < std::min(b.h, horizont + b.h * 9 / 100); y += 2, ++m) {
       const std::uint32_t c = b.At(x, y);
       boden += gruen(c) >= blau(c) && gruen(c) > 40;
       const double l = 0.3 * rot(c) + 0.59 * gruen(c) + 0.11 * blau(c);
       summe += l;
       quadrate += l * l;
     }
+  }
+  ASSERT_GT(m, 100) << "a horizon in the picture";
   EXPECT_GT(boden, m * 9 / 10) << "ground below the horizon";
   const double mittel = summe / m;
   EXPECT_GT(std::sqrt(quadrate / m - mittel * mittel), 1.5) << "photo texture, not a flat colour";
@@ -465,10 +472,19 @@ TEST(EndToEnd, TheDemoShowsSkyAndLandscapeAndTheMouseTurnsTheHead) {
   DemoRun run(server.Display());
   std::string why;
   ASSERT_TRUE(run.Start(&why)) << why << "; output:\n" << run.Output();
-  const Bild vorher = ErstesBild(run);
-  ErwarteLandschaft(vorher, "on the runway");
-  ASSERT_TRUE(run.RunsFor(500));
-  EXPECT_LT(Unterschied(vorher, run.Picture()), 2.0) << "before the start nothing moves";
+  const Bild erstes = ErstesBild(run);
+  ErwarteLandschaft(erstes, "on the runway");
+  // Before the start a helper lifts the wing the glider rests on level, in
+  // a second or two; then nothing moves.
+  Bild vorher = erstes;
+  double d = 1e9;
+  for (int i = 0; i < 40 && d >= 2.0; ++i) {
+    ASSERT_TRUE(run.RunsFor(500));
+    const Bild naechstes = run.Picture();
+    d = Unterschied(vorher, naechstes);
+    vorher = naechstes;
+  }
+  EXPECT_LT(d, 2.0) << "before the start nothing moves once the wing is level";
   // A left drag from the middle up toward the top: the pilot looks up.
   run.Drag(vorher.w / 2, vorher.h / 2, vorher.w / 2 + 60, vorher.h / 8);
   ASSERT_TRUE(run.RunsFor(800));

@@ -63,14 +63,17 @@
 #include "platform/Tastatur.h"
 #include "platform/Zufall.h"
 #include "render/Bilder.h"
+#include "render/DDDObjekt.h"
 #include "render/Display.h"
 #include "render/FarTerrain.h"
+#include "render/GLZustand.h"
 #include "render/Himmel.h"
 #include "render/Instrumentelemente.h"
 #include "render/KachelIndex.h"
 #include "render/Kacheln.h"
 #include "render/NearMesh.h"
 #include "render/NearTerrain.h"
+#include "render/ObjektCache.h"
 #include "render/Patches.h"
 #include "render/Segelflugzeug.h"
 #include "render/StatischeObjekte.h"
@@ -90,6 +93,7 @@
 #include "traffic/Staub.h"
 #include "traffic/ZusatzVerkehr.h"
 #include "world/AktuellerFlugplatz.h"
+#include "world/Autogen.h"
 #include "world/AutogenBuild.h"
 #include "world/DDD.h"
 #include "world/Flugplaetze.h"
@@ -275,12 +279,16 @@ List TakeStartState() {
   Keep(l, BildLadeStatus, FontHandles);
   // render/Instrumentelemente.h
   Keep(l, g_instrument_element_observer);
+  // render/DDDObjekt.h
+  Keep(l, KanzelFarbe, ZusatzAnimation);
   // render/Display.h
   Keep(l, DC1, RC1, DC2, RC2, TaskbarWnd, VBHaupt, VBHauptPixel, LadeBildVB, VB1024, VB2048, VBPatch, VBFoto,
        VBCockpitBitmap, VBPanel512, VBTextur128, VBTextur256, VBMeldungen, VBComputerLCD, RendererName,
        ViewportSkala, NebelFarbe, Sichtwinkel);
   // render/FarTerrain.h
   Keep(l, FarMesh, FarCells, FarCellColours, FarCentreX, FarCentreY);
+  // render/GLZustand.h
+  Keep(l, GLZustandswechsel);
   // render/Himmel.h
   Keep(l, HorizontTexturId, HimmelTexturId, FlareTexturIds, SunX, SunY);
   // render/KachelIndex.h
@@ -297,10 +305,12 @@ List TakeStartState() {
        FarViewDistance, FogRadius);
   // render/NearTerrain.h
   Keep(l, NearCullDepth, HRCullDepth, ViewConeScale, SichtkegelFaktor, LastLRTexture);
+  // render/ObjektCache.h
+  Keep(l, ObjektVertexCache, ObjektCacheBelegt);
   // render/Patches.h
   Keep(l, PatchTexInfos, AnzahlPatches, PatchCellMap, PatchSlots, PatchTexIds, FreePatchSlots, PatchImage);
   // render/StatischeObjekte.h
-  Keep(l, ObjectCellMap);
+  Keep(l, ObjectCellMap, ObjectBuckets, BucketCounts, AnzahlBuckets, ObjektCacheCursor);
   // render/TexturText.h
   Keep(l, FontTexture, FontTexture2);
   // render/Segelflugzeug.h
@@ -346,8 +356,10 @@ List TakeStartState() {
   Keep(l, ZusatzVerkehr, AnzahlZusatzVerkehr);
   // world/AktuellerFlugplatz.h
   Keep(l, AktFlugplatz, VorigerFlugplatz, StartAreaRect);
+  // world/Autogen.h
+  Keep(l, AutogenInstances, OrtsbodenTyp1, OrtsbodenTyp2, FabrikbodenTyp);
   // world/AutogenBuild.h
-  Keep(l, AutogenGrid);
+  Keep(l, AutogenObjects, AutogenObjectCount, AutogenClasses, AutogenClassCount, AutogenGrid, AutogenKlassenKarte);
   // world/DDD.h
   Keep(l, Bodenabstand, DiamantTyp);
   // world/Flugplaetze.h
@@ -355,13 +367,14 @@ List TakeStartState() {
   // world/Gelaende.h
   Keep(l, HeightsHeader, Lon0, Lat0, HeightGrid);
   // world/Landefelder.h
-  Keep(l, OutlandingFields);
+  Keep(l, OutlandingFields, AnzahlOutlandingFields, OutlandingFieldModels, AnzahlOutlandingFieldModels);
   // world/PlacedObjects.h
-  Keep(l, StickTyp, SpoilerboxTyp, SpoilerleverTyp, FlapboxTyp, FlapleverTyp);
+  Keep(l, PlacedObjects, ReservierteObjekte, WP1MarkerIndex, WP2MarkerIndex, ObjektSuchStart, StickTyp,
+       SpoilerboxTyp, SpoilerleverTyp, FlapboxTyp, FlapleverTyp);
   // world/ModellTabellen.h
   Keep(l, ObjektTypen, FlugzeugModelle);
   // world/TexturCache.h
-  Keep(l, TexturSlots, TexturIDs, TexturZeit);
+  Keep(l, TexturSlots, TexturIDs, TexturNamen, TexturZeit, TexturErsatz);
   return l;
 }
 

@@ -50,7 +50,7 @@ TEST(SetFlugplatzMarken, OutlineAndStartAreaOfARunwayHeadingNorth) {
   ErwartePunkt(f.Ecken[2], 9.9f, -740, -300.5f);
   ErwartePunkt(f.Ecken[3], 9.9f, 60, -300.5f);
   EXPECT_EQ(f.Entfernung, 0.0f);
-  EXPECT_EQ(f.Modell, 0);
+  EXPECT_EQ(f.Modell, -1);  // the runway outline has no model
   const auto& s = gw::StartAreaRect;
   ErwartePunkt(s[0], 0, 0, -300);
   ErwartePunkt(s[1], -10, 5, -300.3f);

@@ -73,7 +73,7 @@ TEST(LoadDDDObjekt, TheFixtureAsAnObjectType) {
   gw::LoadDDDObjekt(kFixtures, 7);
   PruefeTesthaus(gw::ObjektTypen[7]);
   EXPECT_EQ(gw::ObjektTypen[7].Anfang5, "Testh");
-  EXPECT_EQ(gw::DiamantTyp, 0);
+  EXPECT_EQ(gw::DiamantTyp, -1);  // no airfield mark read
 }
 
 TEST(LoadDDDFlugzeug, TheFixtureAsTheOwnGlidersExteriorAndAsTraffic) {

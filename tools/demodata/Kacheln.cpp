@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Boden.h"
+#include "Bodenart.h"
 #include "Demo.h"
 #include "Landschaft.h"
 
@@ -29,34 +30,6 @@ using namespace land;
 
 Farbe Mische(Farbe a, Farbe b, double t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
-
-struct Dorf {
-  double x, y, r;
-};
-
-// Villages of the scenery: off the airfields, the river and the crest.
-const std::vector<Dorf>& Doerfer() {
-  static const std::vector<Dorf> d = [] {
-    std::vector<Dorf> l;
-    for (int k = 0; l.size() < 26 && k < 500; ++k) {
-      Dorf v{4000 + Hash(k, 1, 11) * 78000, 4000 + Hash(k, 2, 11) * 81000, 220 + Hash(k, 3, 11) * 380};
-      bool frei = std::fabs(v.x - FlussX(v.y)) > v.r + 300;
-      frei = frei && std::fabs(v.x - (53000 + 1800 * std::sin(v.y / 17000 + 1.0))) > 3500;
-      for (const auto& p : Plaetze()) frei = frei && std::hypot(v.x - p.x, v.y - p.y) > 1800;
-      for (const auto& o : l) frei = frei && std::hypot(v.x - o.x, v.y - o.y) > 3500;
-      if (frei) l.push_back(v);
-    }
-    return l;
-  }();
-  return d;
-}
-
-double StrasseTalX(double y) {
-  return FlussX(y) + 900 + 200 * std::sin(y / 3000);
-}
-double StrasseQuerY(double x) {
-  return 44500 + 1500 * std::sin(x / 7000);
 }
 
 }  // namespace
@@ -82,56 +55,64 @@ Farbe Boden(double x, double y) {
   const double furche = 0.96 + 0.04 * std::sin(u / 5.0) + 0.05 * (Hash(fu, fv, 12) - 0.5);
   c = {c.r * furche, c.g * furche, c.b * furche};
 
-  // Woods: patches on the hills, every steep face and the ridge's flanks.
-  const double w = Rauschen(x, y, 1800, 3) + 0.35 * Rauschen(x, y, 600, 4);
-  bool wald = w > 0.24 || hang > 0.17 || (e > 900 && e < 1230);
-  for (const auto& p : Plaetze()) wald = wald && std::hypot(x - p.x, y - p.y) > p.laenge / 2 + 500;
-  if (wald) {
+  // The ground's kind (Bodenart.h) decides what covers the field.
+  const Befund b = BodenartBei(x, y, e, hang);
+  const Bodenart art = b.art;
+  if (b.grund == Bodenart::Wald) {
     const double k = 0.75 + 0.5 * fein;
     c = {38 * k, 64 * k, 33 * k};
-  }
-  if (e >= 1230) {  // meadow above the tree line, rock where it is steep
-    c = hang > 0.22 ? Farbe{128, 124, 116} : Farbe{118, 134, 80};
+  } else if (b.grund == Bodenart::Alm || b.grund == Bodenart::Fels) {
+    c = b.grund == Bodenart::Fels ? Farbe{128, 124, 116} : Farbe{118, 134, 80};
     c = Mische(c, {150, 150, 140}, 0.3 * fein);
   }
-
-  // River and its bank trees.
-  const double fluss = std::fabs(x - FlussX(y));
-  if (fluss < 45) c = Mische(c, {44, 70, 40}, 0.8);
-  if (fluss < 16) c = {56, 86, 112};
-
-  // Villages: roofs and gardens on 22 m plots, a street grid.
-  for (const auto& d : Doerfer()) {
-    const double r = std::hypot(x - d.x, y - d.y);
-    if (r > d.r) continue;
-    const int pi = static_cast<int>(std::floor((x - d.x) / 22)),
-              pj = static_cast<int>(std::floor((y - d.y) / 22));
-    const double dichte = 0.85 - 0.6 * r / d.r;
-    const double ph = Hash(pi, pj, 13);
-    if (std::fmod(std::fabs(x - d.x), 88.0) < 6 || std::fmod(std::fabs(y - d.y), 110.0) < 6)
+  switch (art) {
+    case Bodenart::Ufer:
+      c = Mische(c, {44, 70, 40}, 0.8);
+      break;
+    case Bodenart::Fluss:
+      c = {56, 86, 112};
+      break;
+    case Bodenart::Dorfstrasse:
       c = {132, 128, 120};
-    else if (ph < dichte)
-      c = Hash(pi, pj, 14) < 0.7 ? Farbe{150, 70, 52} : Farbe{110, 104, 100};
-    else
-      c = {88, 120, 60};
-    break;
-  }
-
-  // Roads.
-  if (std::fabs(x - StrasseTalX(y)) < 5 || (x < 52000 && std::fabs(y - StrasseQuerY(x)) < 5))
-    c = {120, 118, 112};
-
-  // Runways: mown grass with stripes along the runway.
-  for (const auto& p : Plaetze()) {
-    const double h = p.kursA / 57.3;
-    const double fx = std::sin(h), fy = -std::cos(h);
-    const double dx = x - p.x, dy = y - p.y;
-    const double laengs = dx * fx + dy * fy, quer = -dx * fy + dy * fx;
-    if (std::fabs(laengs) < p.laenge / 2 + 80 && std::fabs(quer) < p.breite / 2 + 60) c = {100, 146, 62};
-    if (std::fabs(laengs) < p.laenge / 2 && std::fabs(quer) < p.breite / 2) {
-      const double streifen = std::fmod(std::fabs(quer), 10.0) < 5 ? 1.0 : 0.92;
-      c = {118 * streifen, 164 * streifen, 70 * streifen};
-    }
+      break;
+    case Bodenart::Dach:
+    case Bodenart::Garten:
+      if (art == Bodenart::Garten) {
+        c = {88, 120, 60};
+      } else {
+        for (const auto& d : Doerfer()) {
+          if (std::hypot(x - d.x, y - d.y) > d.r) continue;
+          int pi = 0, pj = 0;
+          Parzelle(d, x, y, pi, pj);
+          c = Hash(pi, pj, 14) < 0.7 ? Farbe{150, 70, 52} : Farbe{110, 104, 100};
+          break;
+        }
+      }
+      break;
+    case Bodenart::Werkshof:
+      c = {150, 150, 146};
+      break;
+    case Bodenart::Werkshalle:
+      c = {112, 118, 126};
+      break;
+    case Bodenart::Strasse:
+      c = {120, 118, 112};
+      break;
+    case Bodenart::Platzrand:
+      c = {100, 146, 62};
+      break;
+    case Bodenart::Piste:
+      for (const auto& p : Plaetze()) {
+        const double h = p.kursA / 57.3;
+        const double quer = -(x - p.x) * -std::cos(h) + (y - p.y) * std::sin(h);
+        const double laengs = (x - p.x) * std::sin(h) + (y - p.y) * -std::cos(h);
+        if (std::fabs(laengs) >= p.laenge / 2 || std::fabs(quer) >= p.breite / 2) continue;
+        const double streifen = std::fmod(std::fabs(quer), 10.0) < 5 ? 1.0 : 0.92;
+        c = {118 * streifen, 164 * streifen, 70 * streifen};
+      }
+      break;
+    default:
+      break;
   }
 
   // Light from the north-west, 35 degrees high.
