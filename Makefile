@@ -1,10 +1,12 @@
 # Gleitwerk: the two entry points.
 #   make demo   installs what is missing, builds, writes the demo base folder
-#               and starts a demo flight in it
+#               and starts a demo flight in it; START=aerotow launches it by
+#               aero-tow from Bergfeld instead of the winch at Talheim
 #   make test   installs what is missing, builds and runs every test
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+START ?= winch
 
 .PHONY: demo test deps configure build clean
 
@@ -19,6 +21,9 @@ build: configure
 
 demo: build
 	@$(BUILD)/gw_demodata $(BUILD)/demo
+	@test -f $(BUILD)/demo/Daten/startinfo-$(START).txt || \
+	  (echo "no demo start \"$(START)\": START=winch or START=aerotow"; exit 1)
+	@cp $(BUILD)/demo/Daten/startinfo-$(START).txt $(BUILD)/demo/Daten/startinfo.txt
 	@cd $(BUILD)/demo/EXE && ../../gleitwerk
 
 test: build

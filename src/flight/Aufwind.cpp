@@ -2,6 +2,8 @@
 
 namespace gw {
 
+std::array<Thermik, MaxThermiken> Thermiken{};
+std::int32_t ThermikAnzahl = 0;
 std::int32_t AktThermik = 0;
 std::int32_t ThermikAenderung = 0;
 

@@ -7,5 +7,6 @@ void StartLoopSounds() {}
 void UpdateFlightSounds() {}
 void UpdateVarioSound() {}
 void UpdateTowEngineSound() {}
+void UpdateAuxEngineSound() {}
 
 }  // namespace gw

@@ -9,5 +9,7 @@ void StartLoopSounds();
 void UpdateFlightSounds();
 void UpdateVarioSound();
 void UpdateTowEngineSound();
+// The auxiliary engine's pitch and volume from MotorTon and Drehzahl.
+void UpdateAuxEngineSound();
 
 }  // namespace gw

@@ -2,6 +2,8 @@
 
 namespace gw {
 
+std::int32_t ObjektSuchStart = 0;
+
 void CollectPlacedObjectTypes() {}
 void LoadPlacedObjects() {}
 void PlaceAirportObjects() {}

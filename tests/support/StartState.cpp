@@ -44,6 +44,7 @@
 #include "flight/Position.h"
 #include "flight/Ruhepause.h"
 #include "flight/Schlepp.h"
+#include "flight/Startvorgang.h"
 #include "flight/Turbulenz.h"
 #include "flight/Winde.h"
 #include "platform/Fenster.h"
@@ -70,12 +71,14 @@
 #include "traffic/Kumpel.h"
 #include "traffic/PlatzVerkehr.h"
 #include "traffic/Staub.h"
+#include "traffic/Verkehr.h"
 #include "world/AktuellerFlugplatz.h"
 #include "world/DDD.h"
 #include "world/Flugplaetze.h"
 #include "world/Gelaende.h"
 #include "world/Landefelder.h"
 #include "world/ModellTabellen.h"
+#include "world/PlacedObjects.h"
 #include "world/TexturCache.h"
 
 namespace gwtest {
@@ -191,7 +194,7 @@ List TakeStartState() {
        WindgeraeuschFaktor, ACKennzahl, Doppelsitzer, CockpitModellDatei, AussenModellDatei, Motorleistung,
        MaxFahrtMotorstart, Kraftstoff, CosStabileQuerlage, Zusatzmasse);
   // flight/Aufwind.h
-  Keep(l, AktThermik, ThermikAenderung);
+  Keep(l, Thermiken, ThermikAnzahl, AktThermik, ThermikAenderung);
   // flight/Bodenkontakt.h
   Keep(l, AufLandefeld, Aufrecht, Aufgesetzt, HartAufgeschlagen, EndeFrame, Rollgeschwindigkeit,
        Fluegelspitze1Z, Fluegelspitze2Z, BodenUnterFluegel1, BodenUnterFluegel2, FFBAufsetzen, FFBAbsturz,
@@ -210,19 +213,24 @@ List TakeStartState() {
   // flight/Grenzen.h
   Keep(l, TrudelStartFrame);
   // flight/Motor.h
-  Keep(l, MotorAn, MotorStartet);
+  Keep(l, MotorAn, MotorStartet, MotorTon, Gashebel, MotorUebergangZeit);
   // flight/Position.h
   Keep(l, LuftGeschwX, LuftGeschwY, GrundGeschwX, GrundGeschwY, SteigenLuft, AugeUeberGrund,
        SegelflugzeugBreite, SegelflugzeugLaenge, Flugspur, FlugspurAn, RauchspurAn, PositionEingefroren);
   // flight/Ruhepause.h
   Keep(l, RestSecondRunning, RestSecondStart);
   // flight/Schlepp.h
-  Keep(l, SchleppBahnwinkel);
+  Keep(l, SchleppBahnwinkel, SchleppKurvenbefehl, VRefNachSchlepp, SeilDurchhang, Schlepperwake,
+       SchlepperwakeAn, SchlepperAbsturz, SchleppNickStoerung, SchleppNickZiel, SchleppNickRate,
+       SchleppRollStoerung, SchleppRollZiel, SchleppRollRate, SchleppGierStoerung, SchleppGierZiel,
+       SchleppGierRate, SchleppNickAktiv, SchleppRollAktiv, SchleppGierAktiv);
+  // flight/Startvorgang.h
+  Keep(l, Stillstandzeit);
   // flight/Turbulenz.h
   Keep(l, BoeenSteigen, TurbulenzAmplitude, BoeQuerlage, BoeSchiebewinkel, BoeAnstellwinkel,
        BoeFluegelbiegung, ThermikNicken, ThermikRollen, WackelVersatz, WackelNick);
   // flight/Winde.h
-  Keep(l, Seilwinkel);
+  Keep(l, Seilwinkel, WindeAktiv, Ausklinkpunkt, WindeGehalten);
   // platform/Zufall.h
   Keep(l, RandSeed);
   // render/Bilder.h
@@ -267,7 +275,9 @@ List TakeStartState() {
   // traffic/Kumpel.h
   Keep(l, KumpelDefinitionen);
   // traffic/PlatzVerkehr.h
-  Keep(l, PlatzVerkehr);
+  Keep(l, PlatzVerkehr, SeilendeGeschw);
+  // traffic/Verkehr.h
+  Keep(l, WegBlockiert);
   // traffic/Staub.h
   Keep(l, EigenStaub, SchlepperStaub);
   // world/AktuellerFlugplatz.h
@@ -282,6 +292,8 @@ List TakeStartState() {
   Keep(l, OutlandingFields);
   // world/ModellTabellen.h
   Keep(l, ObjektTypen, FlugzeugModelle);
+  // world/PlacedObjects.h
+  Keep(l, ObjektSuchStart);
   // world/TexturCache.h
   Keep(l, TexturSlots);
   return l;

@@ -1,6 +1,7 @@
 // The start-parameter file of the demo flight and the folders of the base
 // folder: an English, metric free flight on the landscape "Demo" with the
-// glider type "Demo", launched from the ground at airfield 0.
+// glider type "Demo", launched from the ground at airfield 0 by winch; the
+// same flight launched by aero-tow from airfield 1 waits beside it.
 #include <string>
 #include <vector>
 
@@ -10,8 +11,9 @@ namespace demo {
 namespace {
 
 void WriteStartinfo(const Out& out) {
-  for (const char* f : {"EXE", "Daten/Landschaften/Demo", "Daten/AC-Daten/Demo", "Daten/Objekte", "Daten/Sound",
-                        "Daten/Allgemeines/Fonts", "Daten/Fotos", "Daten/Anim", "Daten/Videos"})
+  for (const char* f :
+       {"EXE", "Daten/Landschaften/Demo", "Daten/AC-Daten/Demo", "Daten/Objekte", "Daten/Sound",
+        "Daten/Allgemeines/Fonts", "Daten/Fotos", "Daten/Anim", "Daten/Videos"})
     out.Folder(f);
 
   std::vector<std::string> l = {
@@ -95,6 +97,12 @@ void WriteStartinfo(const Out& out) {
       "1",                    // 78 grass objects
   };
   out.WriteText("Daten/startinfo.txt", l);
+  // The demo's two launches to choose from: the winch at Talheim (as
+  // above) and the aero-tow at Bergfeld.
+  out.WriteText("Daten/startinfo-winch.txt", l);
+  l[18] = "1";  // 19 start airfield: Bergfeld
+  l[19] = "1";  // 20 finish airfield
+  out.WriteText("Daten/startinfo-aerotow.txt", l);
 }
 
 Family reg(10, "start file and folders", WriteStartinfo);
