@@ -11,9 +11,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -144,7 +146,8 @@ class DemoRun {
       *why = "cannot open the X display";
       return false;
     }
-    std::string base = gwtest::MakeTempFolder("e2e");
+    base_ = gwtest::MakeTempFolder("e2e");
+    const std::string& base = base_;
     fs::copy(GW_DEMO_DIR, base, fs::copy_options::recursive);
     log_ = base + "output.txt";
     posix_spawn_file_actions_t actions;
@@ -193,11 +196,14 @@ class DemoRun {
     EXPECT_EQ(WEXITSTATUS(status), 0) << Output();
     for (int i = 0; i < 50 && Output().find("Kordamo") == std::string::npos; ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_NE(Output().find("Kordamo: the flight selection is not part of the Gleitwerk demo."), std::string::npos)
+    EXPECT_NE(Output().find("Kordamo: the flight selection is not part of the Gleitwerk demo."),
+              std::string::npos)
         << Output();
   }
 
   std::string Output() const { return gwtest::ReadFile(log_); }
+  // The run's base folder (ends in "/").
+  const std::string& Base() const { return base_; }
 
  private:
   Xlib x_;
@@ -205,6 +211,7 @@ class DemoRun {
   Window w_ = 0;
   pid_t pid_ = -1;
   std::string log_;
+  std::string base_;
 };
 
 bool HaveDisplay() {
@@ -245,6 +252,49 @@ TEST(EndToEnd, EscOpensTheQuitDialogNContinuesEnterEndsTheFlight) {
   ASSERT_TRUE(run.RunsFor(1000)) << "Esc ended the program:\n" << run.Output();
   run.Key("Return", 150);
   run.ExpectCleanShutDown();
+}
+
+// The demo's winch launch at Talheim flown by a pilot at the keyboard: SPACE,
+// then after the lift-off the elevator pulled in half-second taps (held
+// down it would pull the glider over the top of the launch).  The flight
+// path written at the shut-down climbs to about a third of the 900 m cable.
+// It needs the flight keys (SPACE, the arrow keys) and the flight recorder.
+TEST(EndToEnd, DISABLED_WinchLaunchClimbsToTheReleaseHeight) {
+  if (!HaveDisplay()) GTEST_SKIP() << "no X display";
+  if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xdotool";
+  DemoRun run;
+  std::string why;
+  ASSERT_TRUE(run.Start(&why)) << why << "; output:\n" << run.Output();
+  ASSERT_TRUE(run.RunsFor(6000)) << "ended before a key was pressed:\n" << run.Output();
+  run.Key("space", 1500);
+  // The ground run, then about 45 s of climb on the cable.
+  ASSERT_TRUE(run.RunsFor(8000));
+  for (int i = 0; i < 45; ++i) {
+    run.Key("Down", 500);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  }
+  ASSERT_TRUE(run.RunsFor(5000));
+  run.Key("Escape", 100);
+  ASSERT_TRUE(run.RunsFor(1000));
+  run.Key("Return", 150);
+  run.ExpectCleanShutDown();
+
+  // Samples: number, time, latitude, longitude, altitude, ground, ... in
+  // fields of 10 characters.
+  const std::string track = gwtest::ReadFile(run.Base() + "Daten/Allgemeines/flightpath.trs");
+  std::istringstream zeilen(track);
+  std::string zeile;
+  std::getline(zeilen, zeile);
+  double start = -1, hoechste = -1;
+  while (std::getline(zeilen, zeile)) {
+    if (zeile.size() < 60) continue;
+    const double hoehe = std::stod(zeile.substr(40, 10)), grund = std::stod(zeile.substr(50, 10));
+    if (start < 0) start = hoehe - grund;
+    hoechste = std::max(hoechste, hoehe - grund);
+  }
+  ASSERT_GE(start, 0) << track;
+  EXPECT_GT(hoechste - start, 0.25 * 900) << track;
+  EXPECT_LT(hoechste - start, 0.40 * 900) << track;
 }
 
 }  // namespace

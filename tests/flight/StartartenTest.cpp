@@ -524,4 +524,73 @@ TEST_F(Motorsegler, NoThrustAboveFourThousandMetres) {
   }
 }
 
+// The release key, airborne on the rope: on the winch the cable end drops
+// 8 m below the glider and floats back (after a rope break it is on its way
+// already); on tow the tow plane turns away on its return route.
+TEST(Ausklinken, TheReleaseKeyOnTheWinchAndOnTow) {
+  struct Fall {
+    const char* name;
+    std::int32_t platz;
+    Byte seilriss;
+  } faelle[] = {{"winch", Talheim, 0}, {"winch after a rope break", Talheim, 1}, {"aero-tow", Bergfeld, 0}};
+  for (const auto& c : faelle) {
+    SCOPED_TRACE(c.name);
+    Bereit(c.platz, 25);
+    Start();
+    PlatzVerkehrObjekt& S = PlatzVerkehr[static_cast<std::size_t>(c.platz)][0];
+    S.SeilendeFaellt = c.seilriss;
+    Ausklinken();
+    EXPECT_EQ(Ausgeklinkt, 0) << "not before the lift-off";
+    Abgehoben = 1;
+    SegelflugzeugZ -= 200;
+    Seilriss = c.seilriss;
+    S.x = c.seilriss ? 1.0f : S.x;
+    Ausklinken();
+    EXPECT_EQ(Ausgeklinkt, 1);
+    EXPECT_FLOAT_EQ(Ausklinkpunkt[0], SegelflugzeugZ);
+    const Flugplatz& A = Flugplaetze[static_cast<std::size_t>(c.platz)];
+    if (c.platz == Talheim) {
+      EXPECT_EQ(S.SeilendeFaellt, 1);
+      EXPECT_EQ(A.WindeBelegt, 1);
+      if (c.seilriss == 0) {
+        EXPECT_FLOAT_EQ(S.z, SegelflugzeugZ + 8);
+        EXPECT_FLOAT_EQ(SeilendeGeschw[Talheim].z, (A.Windenpunkt.z - SegelflugzeugZ) / 20);
+      } else {
+        EXPECT_FLOAT_EQ(S.x, 1.0f) << "the falling cable end stays where it was";
+      }
+    } else {
+      EXPECT_EQ(S.AktPunkt, 3);
+      EXPECT_EQ(A.SchlepperUnterwegs, 1);
+      EXPECT_NEAR(Entfernung2D(S.x, S.y, A.PfadB[3].x, A.PfadB[3].y), 200, 0.5f);
+    }
+  }
+}
+
+// The start key begins a launch 15 frames on; a motor glider holds the
+// winch only while it stands on the runway.
+TEST(StartBeginnen, LaunchesBeginFifteenFramesOn) {
+  Bereit(Talheim, 25);
+  Flugplaetze[Talheim].WindeBelegt = 0;
+  FrameZaehler = 1;
+  StartBeginnen();
+  EXPECT_EQ(StartFrame, 16);
+  EXPECT_EQ(WindeAktiv, 1);
+  EXPECT_EQ(Flugplaetze[Talheim].WindeBelegt, 1);
+  struct Fall {
+    float quer;
+    Byte belegt;
+  } faelle[] = {{0, 1}, {300, 0}};
+  for (const auto& c : faelle) {
+    SCOPED_TRACE(c.quer);
+    StartartWinde = 0;
+    gw::Motorsegler = 1;
+    WindeAktiv = 0;
+    Flugplaetze[Talheim].WindeBelegt = 0;
+    SegelflugzeugY = Flugplaetze[Talheim].Bezugspunkt.y + c.quer;
+    StartBeginnen();
+    EXPECT_EQ(Flugplaetze[Talheim].WindeBelegt, c.belegt);
+    EXPECT_EQ(WindeAktiv, 0);
+  }
+}
+
 }  // namespace
