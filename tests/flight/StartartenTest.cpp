@@ -593,4 +593,49 @@ TEST(StartBeginnen, LaunchesBeginFifteenFramesOn) {
   }
 }
 
+bool FlugEndlich() {
+  const PlatzVerkehrObjekt& P = PlatzVerkehr[Bergfeld][0];
+  for (float v : {SegelflugzeugX, SegelflugzeugY, SegelflugzeugZ, Fahrt, Bahnwinkel, Kurs, StartFahrt,
+                  SchleppBahnwinkel, P.x, P.y, P.z, P.Kurswinkel, P.Rollwinkel, P.Nickwinkel})
+    if (!std::isfinite(v)) return false;
+  return true;
+}
+
+// Types and places that used to divide by zero: a tow plane whose three
+// polar speeds are one, no climb and no speed at all, a glider on top of its
+// tow plane, a winch glider without a stall speed in its data.
+TEST(Startvorgang, DegenerateDataKeepTheLaunchFinite) {
+  struct Fall {
+    const char* name;
+    std::int32_t platz;
+    std::function<void()> kaputt;
+  } faelle[] = {
+      {"one polar speed", Bergfeld,
+       [] {
+         KumpelDefinitionen[0].Polare = {{{30, 0}, {30, 0}, {30, 0}}};
+       }},
+      {"no tow speed", Bergfeld, [] { KumpelDefinitionen[0].Polare = {}; }},
+      {"the glider on its tow plane", Bergfeld,
+       [] {
+         auto& P = PlatzVerkehr[Bergfeld][0];
+         P.x = SegelflugzeugX;
+         P.y = SegelflugzeugY;
+         P.z = SegelflugzeugZ;
+         StartFahrt = 40;  // already in the air
+       }},
+      {"no stall speed", Talheim, [] { PolarPoints.fill(0); }},
+  };
+  for (const auto& c : faelle) {
+    SCOPED_TRACE(c.name);
+    Bereit(c.platz, 25);
+    Start();
+    c.kaputt();
+    auto pilot = c.platz == Bergfeld ? Schlepppilot() : HaeltHoehenruder(0.5f);
+    for (int f = 0; f < 30 * 25; ++f) {
+      Frame(pilot);
+      ASSERT_TRUE(FlugEndlich()) << "frame " << f;
+    }
+  }
+}
+
 }  // namespace

@@ -2,12 +2,14 @@
 // and the movers' rules at their edges.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "cockpit/Sollfahrttools.h"
 #include "core/Geometrie.h"
 #include "core/Timing.h"
+#include "flight/Schlepp.h"
 #include "support/Segelflugzeug.h"
 #include "traffic/Kumpel.h"
 #include "traffic/PlatzSegler.h"
@@ -152,6 +154,75 @@ TEST(MovePlatzSeglerStart, TheQueueWaitsForTheOwnGlidersLaunch) {
   FlugGestartet = 1;
   for (int i = 0; i < 16 * 25 && G.AktPunkt == 28; ++i) MovePlatzSeglerStart(Talheim, 1, 28);
   EXPECT_EQ(G.AktPunkt, 29);
+}
+
+// The waiting tow plane shakes a little with its engine, at most half a
+// degree in pitch and three quarters in bank, and not at all once it
+// taxis at 10 m/s.
+TEST(MoveSchlepperStart, TheEngineShakesTheStandingTowPlaneALittle) {
+  Demo();
+  auto& T = PlatzVerkehr[Bergfeld][0];
+  const Flugplatz& B = Flugplaetze[Bergfeld];
+  T.AktPunkt = 0;
+  T.x = B.PfadB[0].x;
+  T.y = B.PfadB[0].y;
+  T.Wartezaehler = 1000000;
+  float groessteRoll = 0, groessteNick = 0;
+  for (int i = 0; i < 2000; ++i) {
+    MoveSchlepperStart(Bergfeld);
+    groessteRoll = std::max(groessteRoll, std::fabs(T.Rollwinkel));
+    groessteNick = std::max(groessteNick, std::fabs(T.Nickwinkel - T.Bodenneigung));
+  }
+  EXPECT_GT(groessteRoll, 0.3f / 57.3f);
+  EXPECT_LE(groessteRoll, 0.75f / 57.3f + 1e-4f);
+  EXPECT_GT(groessteNick, 0.2f / 57.3f);
+  EXPECT_LE(groessteNick, 0.5f / 57.3f + 1e-4f);
+}
+
+// A tow plane that nosed over stays where it lies; the other airfields' tow
+// planes fly on.
+TEST(PlatzVerkehr, ACrashedTowPlaneStopsOnlyItsAirfield) {
+  Demo();
+  AnzahlFlugplaetze = 3;
+  Flugplaetze[2] = Flugplaetze[Bergfeld];
+  PlatzVerkehr[2] = PlatzVerkehr[Bergfeld];
+  SchlepperAbsturz[Bergfeld] = 1;
+  const PlatzVerkehrObjekt vorher = PlatzVerkehr[Bergfeld][0];
+  for (int i = 0; i < 100; ++i) {
+    Schritt(Bergfeld);
+    Schritt(2);
+  }
+  EXPECT_EQ(PlatzVerkehr[Bergfeld][0].x, vorher.x);
+  EXPECT_NE(PlatzVerkehr[2][0].x, vorher.x);
+}
+
+// On the way to point 1 of a launch the speed grows faster as the point
+// comes nearer, and a glider on the point itself takes the target speed
+// rather than dividing by its distance of 0.
+TEST(MovePlatzSegler, TheSpeedRuleNearAndOnThePoint) {
+  Demo();
+  auto& G = PlatzVerkehr[Talheim][1];
+  const auto& P1 = Flugplaetze[Talheim].PfadA[1];
+  G.AktPunkt = 1;
+  G.Geschw = 0;
+  G.x = P1.x - 30;
+  G.y = P1.y;
+  G.PunktAbstand = 30;
+  MovePlatzSegler(Talheim, 1, 1);
+  const float zuwachs30 = G.Geschw;
+  const float Vt = PlatzSollSpeed(Talheim, 1, 1);
+  EXPECT_NEAR(zuwachs30, Vt * Vt / (2 * 30 * Framerate), 1e-3f);
+  G.Geschw = 0;
+  G.PunktAbstand = 10;
+  MovePlatzSegler(Talheim, 1, 1);
+  EXPECT_GT(G.Geschw, 2.5f * zuwachs30);
+  G.AktPunkt = 1;
+  G.Geschw = 3;
+  G.Sinken = 0;
+  G.PunktAbstand = 0;
+  MovePlatzSegler(Talheim, 1, 1);
+  EXPECT_TRUE(Endlich(G));
+  EXPECT_FLOAT_EQ(G.Geschw, Vt);
 }
 
 }  // namespace
