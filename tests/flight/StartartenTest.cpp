@@ -274,6 +274,17 @@ TEST_P(Flugzeugschlepp, TowsTheDemoGliderToTheReleaseHeight) {
   const float d0 = Entfernung2D(P.x, P.y, A.PfadB[3].x, A.PfadB[3].y);
   for (int i = 0; i < 3 * fps; ++i) Frame([] {});
   EXPECT_LT(Entfernung2D(P.x, P.y, A.PfadB[3].x, A.PfadB[3].y), d0 - 50);
+  // It flies its circuit, lands, taxis back and takes the glider waiting at
+  // the launch point.
+  bool gelandet = false;
+  int i = 0;
+  for (; i < 10 * 60 * fps && P.Angehaengt == 9999; ++i) {
+    PlatzVerkehrSchritt(Bergfeld);
+    ++FrameZaehler;
+    gelandet = gelandet || P.AktPunkt == 12;
+  }
+  EXPECT_TRUE(gelandet);
+  EXPECT_NE(P.Angehaengt, 9999) << "no glider taken in ten minutes";
 }
 
 INSTANTIATE_TEST_SUITE_P(Bildraten, Flugzeugschlepp, testing::Values(25.0f, 60.0f), [](const auto& info) {
