@@ -11,6 +11,7 @@ libopenal-dev
 libgtest-dev libgmock-dev libbenchmark-dev
 xvfb xauth xdotool imagemagick
 libeigen3-dev libfreetype-dev fonts-dejavu-core
+ffmpeg
 "
 
 missing=""

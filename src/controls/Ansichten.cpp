@@ -9,6 +9,7 @@ Byte SichtVerfolger = 0, SichtHeck = 0, SichtVorbeiflug = 0, SichtFesteKamera = 
 Byte SichtSmartview = 0, SichtPadlockLandefeld = 0, SichtPadlockWendepunkt = 0;
 float SmartNick = 0, SmartGier = 0;
 float Kameraabstand = 0, Vorbeiflugabstand = 0, CameraDistance = 0, SichtKurs = 0;
+Byte ObjektWahl = 0, KarteFlugplaetze = 0;
 
 void Ansichtsruecksetzung() {}
 void FreieKamera() {}

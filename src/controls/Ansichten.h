@@ -21,6 +21,10 @@ extern float Vorbeiflugabstand;  // distance at which the fly-by camera jumps ah
 extern float CameraDistance;     // distance from the eye to the viewed aircraft; 0 in the cockpit
 extern float SichtKurs;          // compass heading of the view, degrees 0 .. 360
 
+// Choosing a traffic object (F9, F10; Enter confirms) and the moving map.
+extern Byte ObjektWahl;        // an object is being chosen
+extern Byte KarteFlugplaetze;  // airfield markers on the moving map
+
 // Clears every view flag (with the moving map and the photo view) before a
 // view is chosen.
 void Ansichtsruecksetzung();

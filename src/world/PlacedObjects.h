@@ -1,7 +1,17 @@
 // Placed objects, airfield objects and the cockpit lever models.
 #pragma once
 
+#include <cstdint>
+
 namespace gw {
+
+// The turnpoint markers the placed-object loader adds (indices into the
+// placed objects; -1 while there is none).
+extern std::int32_t WP1MarkerIndex, WP2MarkerIndex;
+
+// Hides a placed object from the cell drawing from now on (its one-character
+// type prefix becomes "*"); an index outside the placed objects does nothing.
+void PlacedObjectVerbergen(std::int32_t index);
 
 void CollectPlacedObjectTypes();
 void LoadPlacedObjects();

@@ -9,19 +9,19 @@
 #include <string>
 #include <vector>
 
-#include "controls/Ansichten.h"
 #include "app/CallTrace.h"
 #include "app/FrameLoop.h"
 #include "app/Lebenszyklus.h"
+#include "controls/Ansichten.h"
 #include "core/StartInfo.h"
 #include "core/Timing.h"
 #include "core/Variablen.h"
+#include "flight/Ruhepause.h"
 #include "platform/Fgw.h"
 #include "platform/Tastatur.h"
 #include "render/Display.h"
 #include "render/Kacheln.h"
 #include "sound/SoundU.h"
-#include "flight/Ruhepause.h"
 #include "tasks/Karte.h"
 #include "world/AktuellerFlugplatz.h"
 #include "world/Flugplaetze.h"
@@ -204,6 +204,7 @@ TEST_F(FrameLoopTest, FlightSubStepOrder) {
                                           "UpdateFlightSounds",
                                           "UpdateVarioSound",
                                           "UpdateTowEngineSound",
+                                          "FotoAmFrameEnde",
                                           "FlugschreiberSample"};
   EXPECT_EQ(g_calls, order);
   // The second window holds the main window's view straight ahead from the cockpit.
@@ -335,7 +336,7 @@ TEST_F(FrameLoopTest, CrashedGliderKeepsOnlyTheTail) {
   Gelandet = 1;
   FrameZaehler = 30;
   DoFrame();
-  const std::vector<std::string> expected = {"PlaySoundSlot", "FlugschreiberSample"};
+  const std::vector<std::string> expected = {"PlaySoundSlot", "FotoAmFrameEnde", "FlugschreiberSample"};
   EXPECT_EQ(g_calls, expected);
   EXPECT_EQ(FrameZaehler, 30);
 }
@@ -451,7 +452,9 @@ TEST_F(FrameLoopTest, AWinchLaunchFlagsTheWinchBusyInTheFrameOfTheStart) {
 namespace {
 
 std::int64_t g_now_ns = 0;
-std::int64_t FakeCounter() { return g_now_ns; }
+std::int64_t FakeCounter() {
+  return g_now_ns;
+}
 
 TEST_F(FrameLoopTest, TheSecondOfRestHoldsTheWorldWhileTheFramesGoOn) {
   SetCounterSource(FakeCounter);

@@ -68,6 +68,7 @@
 #include "sound/SoundU.h"
 #include "tasks/Flugaufgaben.h"
 #include "tasks/Flugschreiber.h"
+#include "tasks/Fotos.h"
 #include "tasks/Karte.h"
 #include "tasks/Video.h"
 #include "traffic/Kumpel.h"
@@ -80,6 +81,7 @@
 #include "world/Gelaende.h"
 #include "world/Landefelder.h"
 #include "world/ModellTabellen.h"
+#include "world/PlacedObjects.h"
 #include "world/TexturCache.h"
 
 namespace gwtest {
@@ -116,7 +118,7 @@ List TakeStartState() {
   // controls/Ansichten.h
   Keep(l, SichtObjekt, SichtFreieKamera, SichtVerfolger, SichtHeck, SichtVorbeiflug, SichtFesteKamera,
        SichtLandefeld, SichtZiel, SichtSmartview, SichtPadlockLandefeld, SichtPadlockWendepunkt, SmartNick,
-       SmartGier, Kameraabstand, Vorbeiflugabstand, CameraDistance, SichtKurs);
+       SmartGier, Kameraabstand, Vorbeiflugabstand, CameraDistance, SichtKurs, ObjektWahl, KarteFlugplaetze);
   // controls/Blickwinkel.h
   Keep(l, KameraGier, KameraNick, KameraRoll);
   // controls/ForceFeedback.h
@@ -271,7 +273,9 @@ List TakeStartState() {
        AbflugAngemeldet, AufgabeGestartet, StartlinieAktiv, StartlinieA, StartlinieB, AbflugPfeil,
        AbflugWarnung, WP1Erreicht, WP2Erreicht, WPWarnung, ZielFreigegeben, ZiellinieAktiv, ZiellinieA,
        ZiellinieB, ZielErreicht, FotoGemacht, FotoModus, DraufsichtAktiv, DraufsichtErfolgt, KameraSicherung,
-       FotoNamen);
+       FotoNamen, KameraGesichert);
+  // tasks/Fotos.h
+  Keep(l, FotoPufferAktuell, FotoAngefordert);
   // tasks/Flugschreiber.h
   Keep(l, FlugschreiberDaten, FlugschreiberAnzahl, FlugschreiberFrame);
   // tasks/Karte.h
@@ -297,6 +301,8 @@ List TakeStartState() {
   Keep(l, HeightsHeader, Lon0, Lat0, HeightGrid);
   // world/Landefelder.h
   Keep(l, OutlandingFields);
+  // world/PlacedObjects.h
+  Keep(l, WP1MarkerIndex, WP2MarkerIndex);
   // world/ModellTabellen.h
   Keep(l, ObjektTypen, FlugzeugModelle);
   // world/TexturCache.h
