@@ -314,6 +314,8 @@ void AppShutdown() {
   if (app.initialised) SDL_Quit();
   app.initialised = false;
   app.display = false;
+  // The main window closed here ends nothing that runs afterwards.
+  app.terminated = false;
 }
 
 bool HasDisplay() {

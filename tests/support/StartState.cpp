@@ -22,6 +22,7 @@
 #include "app/CallTrace.h"
 #include "app/Ladebildschirm.h"
 #include "app/Lebenszyklus.h"
+#include "cockpit/ComputerSeiten.h"
 #include "cockpit/Meldungen.h"
 #include "cockpit/Sollfahrttools.h"
 #include "controls/Ansichten.h"
@@ -29,6 +30,7 @@
 #include "controls/ForceFeedback.h"
 #include "controls/Joysticktools.h"
 #include "controls/Knueppel.h"
+#include "controls/Optionen.h"
 #include "controls/Tastatur.h"
 #include "core/StartInfo.h"
 #include "core/Timing.h"
@@ -115,6 +117,10 @@ List TakeStartState() {
   // cockpit/Sollfahrttools.h
   Keep(l, VarioRohPuffer, VarioTEPuffer, AveragerPuffer, VarioRaw, VarioTE, VarioAverager, VarioSollfahrtMode,
        Sollfahrt, SollfahrtSinken, SollfahrtSignal, PolarA, PolarB, PolarC, PolarPoints);
+  // cockpit/ComputerSeiten.h
+  Keep(l, ReferenzPunkt);
+  // controls/Optionen.h
+  Keep(l, KonkurrentNamenAn);
   // controls/Ansichten.h
   Keep(l, SichtObjekt, SichtFreieKamera, SichtVerfolger, SichtHeck, SichtVorbeiflug, SichtFesteKamera,
        SichtLandefeld, SichtZiel, SichtSmartview, SichtPadlockLandefeld, SichtPadlockWendepunkt, SmartNick,
@@ -279,8 +285,9 @@ List TakeStartState() {
   // tasks/Flugschreiber.h
   Keep(l, FlugschreiberDaten, FlugschreiberAnzahl, FlugschreiberFrame);
   // tasks/Karte.h
-  Keep(l, KartenModus, KarteXLinks, KarteXRechts, KarteYOben, KarteYUnten, KarteBreite, KarteHoehe,
-       KarteAusschnitt);
+  Keep(l, KartenModus, KarteFlugweg, KarteXLinks, KarteXRechts, KarteYOben, KarteYUnten, KarteBreite,
+       KarteHoehe, KarteBildDatei, ICAOMapBuffer, KarteAusschnitt, KartenMausX, KartenMausY, KartenVersatzX,
+       KartenVersatzY, KartenMarkeX, KartenMarkeY, KartenMitteX, KartenMitteY, KarteSpur, KarteSpurAnzahl);
   // tasks/Video.h
   Keep(l, VideoAufnahme, AviOffen, VideoVoll, AviFrameAnzahl, AviStatus, AviKontext, AviPuffer1, AviPuffer2);
   // traffic/Kumpel.h

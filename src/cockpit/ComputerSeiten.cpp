@@ -1,0 +1,7 @@
+#include "cockpit/ComputerSeiten.h"
+
+namespace gw {
+
+PunktXY ReferenzPunkt;
+
+}  // namespace gw

@@ -1,0 +1,7 @@
+#include "controls/Optionen.h"
+
+namespace gw {
+
+Byte KonkurrentNamenAn = 0;
+
+}  // namespace gw
