@@ -195,6 +195,46 @@ TEST_F(Fotos, TurnpointPhotoRules) {
   }
 }
 
+TEST_F(Fotos, TrianglePhotosNeedTheTurnpointNearThePicturesCentre) {
+  gwtest::Aufgabenwelt();
+  Aufgabentyp = 4;
+  WendepunktModus = 1;
+  AufgabeGestartet = 1;
+  StartPunkt = {10000, 20000, -450};
+  WP1Punkt = {20000, 20000, -450};
+  WP2Punkt = {20000, 40000, -450};
+  Schenkel = {10000, 20000, 22361};
+  Sichtwinkel = 40;
+  BildBreite = 800;  // 200 pixels from the centre is well inside this picture
+  BildHoehe = 600;
+  Cockpitsicht = 1;
+  // Beyond turnpoint 1 as seen from the start and from turnpoint 2, looking
+  // back west at it from 1500 m, 250 m above it.
+  SegelflugzeugX = AugeX = 21000;
+  SegelflugzeugY = AugeY = 19000;
+  SegelflugzeugZ = AugeZ = -700;
+  Bahnwinkel = Querlage = 0;
+  struct Fall {
+    float kurs;  // the view's yaw; the turnpoint lies at atan2(1000, -1000)
+    int text;
+  } faelle[] = {{2.356f + 0.3f, 85}, {2.356f, 29}, {2.356f, 87}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.kurs);
+    if (f.text == 87) {  // turnpoint 1 done: turnpoint 2 near, but short of it
+      SegelflugzeugY = AugeY = 38000;
+      SegelflugzeugX = AugeX = 19000;
+    }
+    Kurs = f.kurs;
+    UpdateWinkelSinCos();
+    BuildMatrizen();
+    CockpitMessages[1].text = "";
+    WendepunktFoto();
+    EXPECT_EQ(CockpitMessages[1].text.str(), TextA[f.text].str());
+  }
+  EXPECT_EQ(WP1Erreicht, 1);
+  EXPECT_EQ(ZielFreigegeben, 0);  // the finish waits for turnpoint 2
+}
+
 TEST_F(Fotos, ViewerSkipsWhatItCannotShowAndCyclesInNameOrder) {
   SchreibePcx(Datei("a.PCX"), 40, 30, 0xFF0000);
   gwtest::WriteFile(Datei("b.pcx"), "not a picture");

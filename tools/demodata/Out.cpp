@@ -8,13 +8,9 @@
 
 namespace demo {
 
-Out::Out(std::string base) : base_(std::move(base)) {
-  std::filesystem::create_directories(base_);
-}
+Out::Out(std::string base) : base_(std::move(base)) { std::filesystem::create_directories(base_); }
 
-void Out::Folder(std::string_view rel) const {
-  std::filesystem::create_directories(Path(rel));
-}
+void Out::Folder(std::string_view rel) const { std::filesystem::create_directories(Path(rel)); }
 
 void Out::Write(std::string_view rel, std::string_view bytes) const {
   std::filesystem::path p = Path(rel);
