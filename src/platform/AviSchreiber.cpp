@@ -45,6 +45,7 @@ struct Datei {
   std::vector<IndexEintrag> index;
   std::vector<std::uint8_t> frame;  // the chunk being written (header, data, pad)
   SDL_Surface* bild = nullptr;      // the frame top-down for the JPEG writer
+  SDL_RWops* ziel = nullptr;        // the JPEG writer's output into `frame`
   bool fehler = false;
 };
 
@@ -192,16 +193,28 @@ bool Jpeg(Datei& d, const std::uint8_t* pixels) {
     std::memcpy(static_cast<std::uint8_t*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch,
                 pixels + static_cast<std::size_t>(d.hoehe - 1 - y) * zeile, zeile);
   if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  return IMG_SaveJPG_RW(s, d.ziel, 0, d.qualitaet) == 0;
+}
+
+// The output stream of the JPEG writer, made once for the file.
+SDL_RWops* Ausgabe(std::vector<std::uint8_t>* v) {
   SDL_RWops* rw = SDL_AllocRW();
-  if (!rw) return false;
+  if (!rw) return nullptr;
   rw->type = SDL_RWOPS_UNKNOWN;
-  rw->hidden.unknown.data1 = &d.frame;
+  rw->hidden.unknown.data1 = v;
   rw->write = RwWrite;
   rw->read = RwRead;
   rw->size = RwSize;
   rw->seek = RwSeek;
   rw->close = RwClose;
-  return IMG_SaveJPG_RW(s, rw, 1, d.qualitaet) == 0;
+  return rw;
+}
+
+void Freigeben(Datei& d) {
+  if (d.bild) SDL_FreeSurface(d.bild);
+  if (d.ziel) SDL_FreeRW(d.ziel);
+  d.bild = nullptr;
+  d.ziel = nullptr;
 }
 
 }  // namespace
@@ -240,17 +253,21 @@ int FgwAviCreate(const std::string& file, std::int32_t& context, std::int32_t co
       return kAviKodierer;
     }
     d->bild = SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_BGR24);
-    if (!d->bild) return kAviKodierer;
+    d->ziel = Ausgabe(&d->frame);
+    if (!d->bild || !d->ziel) {
+      Freigeben(*d);
+      return kAviKodierer;
+    }
   }
   d->f = OpenFile(file, "w+b");
   if (!d->f) {
-    if (d->bild) SDL_FreeSurface(d->bild);
+    Freigeben(*d);
     return kAviNichtOffen;
   }
   d->bytes = kErsterFrame;
   if (!KopfErneuern(*d, false)) {
     std::fclose(d->f);
-    if (d->bild) SDL_FreeSurface(d->bild);
+    Freigeben(*d);
     return kAviSchreibfehler;
   }
   g_dateien[frei] = std::move(d);
@@ -315,7 +332,7 @@ int FgwAviClose(std::int32_t& context) {
   ok = ok && std::fwrite(idx.data(), 1, idx.size(), d->f) == idx.size();
   ok = KopfErneuern(*d, true) && ok;
   ok = std::fclose(d->f) == 0 && ok;
-  if (d->bild) SDL_FreeSurface(d->bild);
+  Freigeben(*d);
   if (!ok) ReportWarning("video \"" + ToSlashes(d->name) + "\": writing failed; the file may be cut short");
   g_dateien[static_cast<std::size_t>(context - 1)].reset();
   context = 0;
