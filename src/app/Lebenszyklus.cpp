@@ -360,6 +360,7 @@ std::string EndVideoKommando() {
 
 void FormDestroy() {
   GW_CALL(FgwFinish);
+  GW_CALL(ReleaseSound);
   std::setlocale(LC_NUMERIC, g_saved_numeric_locale.c_str());
 }
 

@@ -3,6 +3,8 @@
 namespace gw {
 
 Byte MotorAn = 0, MotorStartet = 0;
+float Gashebel = 0;
+float MotorTon = 0;
 
 void Motorschub() {}
 void AuxEngineStep() {}

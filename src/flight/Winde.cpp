@@ -3,6 +3,7 @@
 namespace gw {
 
 float Seilwinkel = 0;
+std::array<float, 3> Ausklinkpunkt{}, SeilendeGeschw{};
 
 void Windenstart() {}
 

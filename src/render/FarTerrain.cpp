@@ -8,6 +8,7 @@ std::array<std::array<std::array<float, 3>, kFarZellen>, kFarZellen> FarCellColo
 std::int32_t FarCentreX = 0, FarCentreY = 0;
 
 void BuildFarMesh() {}
+void ComputeFarMeshColours() {}
 void ScrollFarMesh() {}
 
 }  // namespace gw

@@ -28,6 +28,8 @@ extern std::array<std::array<std::array<float, 3>, kFarZellen>, kFarZellen> FarC
 extern std::int32_t FarCentreX, FarCentreY;  // centre indices (19)
 
 void BuildFarMesh();
+// The haze colours of the far cells for the current eye point.
+void ComputeFarMeshColours();
 void ScrollFarMesh();
 
 }  // namespace gw

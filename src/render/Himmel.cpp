@@ -2,6 +2,8 @@
 
 namespace gw {
 
+float SunX = 0, SunY = 0;
+
 void LoadSkyTextures() {}
 void LoadFlareTextures() {}
 void DrawSunAndFlares(float) {}

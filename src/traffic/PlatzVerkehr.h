@@ -43,5 +43,6 @@ struct PlatzVerkehrObjekt {
 inline constexpr int PlatzVerkehrSlots = 30;
 inline constexpr int PlatzVerkehrPlaetze = 100;
 extern std::array<std::array<PlatzVerkehrObjekt, PlatzVerkehrSlots>, PlatzVerkehrPlaetze> PlatzVerkehr;
+extern Byte WindeZieht;  // the player's winch pulls
 
 }  // namespace gw

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "core/Variablen.h"
+#include "platform/ShortString.h"
 #include "traffic/RoutenPunkt.h"
 
 namespace gw {
@@ -20,10 +21,16 @@ inline constexpr int MaxRoutenPunkte = 51;
 
 struct ZusatzObjekt {
   float x = 0, y = 0, z = 0;      // position, world metres
+  float Kurswinkel = 0;           // heading, compass radians (0 north, clockwise)
+  float AugenAbstand = 0;         // 3D distance from the eye, m
   std::uint16_t AktPunkt = 0;     // the route point the object is heading for
   std::int32_t AnzahlPunkte = 0;  // route points in use
   std::array<RoutenPunkt, MaxRoutenPunkte> Punkte{};
   Byte Aktiv = 0;  // 1 = moved by the driver; 0 = frozen (an out-landed competitor)
+  // What the text overlay shows of the object the camera follows.
+  float Geschwindigkeit = 0;  // m/s along the heading
+  float Nettosinken = 0;      // vertical speed shown to the pilot, m/s, positive down
+  ShortString<50> Name;
 };
 
 extern std::array<ZusatzObjekt, MaxZusatzVerkehr> ZusatzVerkehr;

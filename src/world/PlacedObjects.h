@@ -13,6 +13,10 @@ extern std::int32_t WP1MarkerIndex, WP2MarkerIndex;
 // type prefix becomes "*"); an index outside the placed objects does nothing.
 void PlacedObjectVerbergen(std::int32_t index);
 
+// Object-type indices of the cockpit lever models (stick, airbrake box and
+// lever, flap box and lever); -1 until the lever loader registers them.
+extern std::int32_t StickTyp, SpoilerboxTyp, SpoilerleverTyp, FlapboxTyp, FlapleverTyp;
+
 void CollectPlacedObjectTypes();
 void LoadPlacedObjects();
 void PlaceAirportObjects();

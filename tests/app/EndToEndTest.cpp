@@ -2,7 +2,8 @@
 // would: it starts up and runs its frames; the quit dialog (Esc, then N to go
 // on or Enter to end) or the window manager's close request end the flight;
 // it shuts down in order, starts the selection program (the demo's stand-in
-// says so on its output) and ends with exit code 0.
+// says so on its output) and ends with exit code 0, also without a sound
+// device.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -226,9 +227,12 @@ TEST(EndToEnd, DemoFlightStartsAndShutsDownOnACloseRequest) {
   run.ExpectCleanShutDown();
 }
 
+// Also without a sound device (OpenAL Soft with no back-end to open, as on
+// a machine without a sound card): one line says so, the flight goes on.
 TEST(EndToEnd, EscOpensTheQuitDialogNContinuesEnterEndsTheFlight) {
   if (!HaveDisplay()) GTEST_SKIP() << "no X display";
   if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xdotool";
+  ::setenv("ALSOFT_DRIVERS", "none", 1);
   DemoRun run;
   std::string why;
   ASSERT_TRUE(run.Start(&why)) << why << "; output:\n" << run.Output();
@@ -261,6 +265,12 @@ TEST(EndToEnd, EscOpensTheQuitDialogNContinuesEnterEndsTheFlight) {
   const std::string track = run.File("Daten/Allgemeines/flightpath.trs");
   ASSERT_FALSE(track.empty());
   EXPECT_EQ(lines(track), std::stoul(track) + 1) << track;
+  const std::string out = run.Output();
+  const std::string line =
+      "Gleitwerk: no sound device (alcOpenDevice failed): the flight goes on without sound\n";
+  const auto first = out.find(line);
+  ASSERT_NE(first, std::string::npos) << out;
+  EXPECT_EQ(out.find(line, first + 1), std::string::npos) << out;
 }
 
 }  // namespace

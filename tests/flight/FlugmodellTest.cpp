@@ -109,6 +109,10 @@ TEST(Gleitflug, DemoTypeSettlesToTheEquilibriumOfLiftCurveAndPolar) {
     gwtest::SetzeGrundwerte(50);
     SetCounterSource(&Uhr);
     TurbulenzAn = 0;
+    // Still air: no wind over the ridges, no gusts.
+    Windstaerke = 0;
+    WindX = WindY = 0;
+    Turbulenzstaerke = 0;
     Trimmung = trimm / 57.3f;
     Anstellwinkel = Trimmung;
     const float x = (FlyLimitXMin + FlyLimitXMax) / 2, y = (FlyLimitYMin + FlyLimitYMax) / 2;

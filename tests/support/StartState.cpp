@@ -24,7 +24,9 @@
 #include "app/Lebenszyklus.h"
 #include "cockpit/ComputerSeiten.h"
 #include "cockpit/Meldungen.h"
+#include "cockpit/Panel.h"
 #include "cockpit/Sollfahrttools.h"
+#include "cockpit/UnitEndanflug.h"
 #include "controls/Ansichten.h"
 #include "controls/Blickwinkel.h"
 #include "controls/ForceFeedback.h"
@@ -47,6 +49,7 @@
 #include "flight/Position.h"
 #include "flight/Ruhepause.h"
 #include "flight/Schlepp.h"
+#include "flight/ThermikKarte.h"
 #include "flight/Turbulenz.h"
 #include "flight/Winde.h"
 #include "platform/Fenster.h"
@@ -56,17 +59,24 @@
 #include "platform/Haptik.h"
 #include "platform/Prozess.h"
 #include "platform/Report.h"
+#include "platform/SoundDevice.h"
 #include "platform/Tastatur.h"
 #include "platform/Zufall.h"
 #include "render/Bilder.h"
 #include "render/Display.h"
 #include "render/FarTerrain.h"
+#include "render/Himmel.h"
+#include "render/Instrumentelemente.h"
 #include "render/KachelIndex.h"
 #include "render/Kacheln.h"
 #include "render/NearMesh.h"
+#include "render/Segelflugzeug.h"
 #include "render/TexturText.h"
+#include "render/ThermikSaeulen.h"
 #include "render/Transform.h"
 #include "render/Wolken.h"
+#include "render/Wolkenschatten.h"
+#include "sound/SoundModelle.h"
 #include "sound/SoundU.h"
 #include "tasks/Flugaufgaben.h"
 #include "tasks/Flugschreiber.h"
@@ -112,19 +122,25 @@ void Keep(List& l, T&... v) {
 List TakeStartState() {
   using namespace gw;
   List l;
+  // cockpit/ComputerSeiten.h
+  Keep(l, ReferenzPunkt, EndanflugFahrt, EndanflugKurs, EndanflugSteigen, EndanflugReserve, EndanflugKlappe,
+       EndanflugSeite, EndanflugZiel, EndanflugGezeigt, ComputerZeilen);
   // cockpit/Meldungen.h
   Keep(l, CockpitMessages);
+  // cockpit/Panel.h
+  Keep(l, PanelTex, CockpitAtlasTex, PanelGrid);
   // cockpit/Sollfahrttools.h
   Keep(l, VarioRohPuffer, VarioTEPuffer, AveragerPuffer, VarioRaw, VarioTE, VarioAverager, VarioSollfahrtMode,
        Sollfahrt, SollfahrtSinken, SollfahrtSignal, PolarA, PolarB, PolarC, PolarPoints);
-  // cockpit/ComputerSeiten.h
-  Keep(l, ReferenzPunkt);
-  // controls/Optionen.h
-  Keep(l, KonkurrentNamenAn);
+  // cockpit/UnitEndanflug.h
+  Keep(l, FlapCount, FlapPolarTable, FlapVne, EndanflugInduziert84, EndanflugInduziert85, EndanflugKf,
+       EndanflugFlaeche, GleitTabelle, GleitMaxStufe, BestFlapList, BestFlapAnzahl, EndanflugMasse,
+       EndanflugDichte, EndanflugVerfuegbar);
   // controls/Ansichten.h
   Keep(l, SichtObjekt, SichtFreieKamera, SichtVerfolger, SichtHeck, SichtVorbeiflug, SichtFesteKamera,
        SichtLandefeld, SichtZiel, SichtSmartview, SichtPadlockLandefeld, SichtPadlockWendepunkt, SmartNick,
-       SmartGier, Kameraabstand, Vorbeiflugabstand, CameraDistance, SichtKurs, ObjektWahl, KarteFlugplaetze);
+       SmartGier, Kameraabstand, Vorbeiflugabstand, CameraDistance, SichtKurs, SichtObjektIndex, ObjektWahl,
+       ObjektWahlIndex, KartenFramerate, KarteFlugplaetze);
   // controls/Blickwinkel.h
   Keep(l, KameraGier, KameraNick, KameraRoll);
   // controls/ForceFeedback.h
@@ -135,9 +151,12 @@ List TakeStartState() {
        JoystickKnopf1, JoystickKnopf2, JoystickMitteX, JoystickMitteY, RuderachsenGeschw);
   // controls/Knueppel.h
   Keep(l, KnueppelLaengs, KnueppelQuer);
+  // controls/Optionen.h
+  Keep(l, KonkurrentNamenAn, FramerateAnzeige, ComputerOn, HoeheUeberGrundAnzeige, LandefelderMarkieren,
+       ThermikAnzeigeAn, HoehenmesserVerstellen);
   // controls/Tastatur.h
-  Keep(l, Autokoordination, Schrittzeit, HoehenruderMax, HoehenruderSchritt, QuerruderMax, QuerruderSchritt,
-       SeitenruderMax, SeitenruderSchritt);
+  Keep(l, Autokoordination, ZeitrafferAn, Schrittzeit, Ruderwirkung, RuderwirkungSchritt, HoehenruderMax,
+       HoehenruderSchritt, QuerruderMax, QuerruderSchritt, SeitenruderMax, SeitenruderSchritt, TastenZeit);
   // app/CallTrace.h
   Keep(l, g_call_observer);
   // app/Ladebildschirm.h
@@ -195,7 +214,7 @@ List TakeStartState() {
        ThermikSteigen, HangSteigen, FahrwerkAus, FahrwerkVorher, HudAn, ShowGroundMarks, Autopilot,
        SchleppFlugplatz, StartPunktX, StartPunktY, SeilrissMoeglich, Seilriss, Seilrisshoehe, WindSoundFahrt,
        KopfGier, KopfNick, KopfGierStandard, KopfNickStandard, KopfGierIst, KopfNickIst, SichtGier, SichtNick,
-       Beenden, BeendenGewaehlt);
+       LinkeMaustaste, RechteMaustaste, MausX, MausY, MausKopfModus, Beenden, BeendenGewaehlt);
   // core/strings.h
   Keep(l, TextA, TextB, UnitText);
   // flight/AC.h
@@ -208,7 +227,9 @@ List TakeStartState() {
        WindgeraeuschFaktor, ACKennzahl, Doppelsitzer, CockpitModellDatei, AussenModellDatei, Motorleistung,
        MaxFahrtMotorstart, Kraftstoff, CosStabileQuerlage, Zusatzmasse);
   // flight/Aufwind.h
-  Keep(l, AktThermik, ThermikAenderung);
+  Keep(l, Thermiken, ThermikAnzahl, ThermikMax, ThermikSoll, ThermikSchrittAnzahl, ThermikZeiger,
+       ThermikAenderung, LetzteGeaenderteThermik, AktThermik, SichtbareThermiken, SichtbareThermikAnzahl,
+       ThermikXMin, ThermikXMax, ThermikYMin, ThermikYMax);
   // flight/Bodenkontakt.h
   Keep(l, AufLandefeld, Aufrecht, Aufgesetzt, HartAufgeschlagen, EndeFrame, Rollgeschwindigkeit,
        Fluegelspitze1Z, Fluegelspitze2Z, BodenUnterFluegel1, BodenUnterFluegel2, FFBAufsetzen, FFBAbsturz,
@@ -225,31 +246,40 @@ List TakeStartState() {
   Keep(l, Wenderate, Bahnwinkelrate, Gierrate, Luftdichte, CA, CW, CQ, Auftrieb, Widerstand, Seitenkraft,
        Schub, WindSchrittX, WindSchrittY, BahnwinkelGefaltet);
   // flight/Grenzen.h
-  Keep(l, TrudelStartFrame, TrudelVorstufe, FFBBuffet, FFBUeberfahrt);
+  Keep(l, TrudelStartFrame, TrudelVorstufe, FFBBuffet, FFBUeberfahrt, TrudelEinstieg, TrudelRichtung,
+       BuffetTon, BuffetWackeln, FFBBuffetGesetzt);
   // flight/Motor.h
-  Keep(l, MotorAn, MotorStartet);
+  Keep(l, MotorAn, MotorStartet, Gashebel, MotorTon);
   // flight/Position.h
   Keep(l, LuftGeschwX, LuftGeschwY, GrundGeschwX, GrundGeschwY, SteigenLuft, AugeUeberGrund,
        SegelflugzeugBreite, SegelflugzeugLaenge, Flugspur, FlugspurAn, RauchspurAn, PositionEingefroren);
   // flight/Ruhepause.h
   Keep(l, RestSecondRunning, RestSecondStart);
   // flight/Schlepp.h
-  Keep(l, SchleppBahnwinkel, SchlepperwakeAn, Schlepperwake);
+  Keep(l, SchleppBahnwinkel, SchlepperwakeAn, Schlepperwake, SchleppKurvenbefehl, VRefNachSchlepp);
+  // flight/ThermikKarte.h
+  Keep(l, ThermikKarte);
   // flight/Turbulenz.h
   Keep(l, BoeenSteigen, TurbulenzAmplitude, BoeQuerlage, BoeSchiebewinkel, BoeAnstellwinkel,
-       BoeFluegelbiegung, ThermikNicken, ThermikRollen, WackelVersatz, WackelNick);
+       BoeFluegelbiegung, ThermikNicken, ThermikRollen, WackelVersatz, WackelNick, BoeStaerke, BoeStartFrame,
+       BoeMitteFrame, BoeEndeFrame, TurbulenzRollen, TurbulenzSchieben, TurbulenzNicken, WackelSteigend,
+       WackelZiel, WackelStufe);
   // flight/Winde.h
-  Keep(l, Seilwinkel);
+  Keep(l, Seilwinkel, Ausklinkpunkt, SeilendeGeschw);
   // platform/Zufall.h
   Keep(l, RandSeed);
   // render/Bilder.h
   Keep(l, BildLadeStatus, FontHandles);
+  // render/Instrumentelemente.h
+  Keep(l, g_instrument_element_observer);
   // render/Display.h
   Keep(l, DC1, RC1, DC2, RC2, TaskbarWnd, VBHaupt, VBHauptPixel, LadeBildVB, VB1024, VB2048, VBPatch, VBFoto,
        VBCockpitBitmap, VBPanel512, VBTextur128, VBTextur256, VBMeldungen, VBComputerLCD, RendererName,
        ViewportSkala, NebelFarbe, Sichtwinkel);
   // render/FarTerrain.h
   Keep(l, FarMesh, FarCells, FarCellColours, FarCentreX, FarCentreY);
+  // render/Himmel.h
+  Keep(l, SunX, SunY);
   // render/KachelIndex.h
   Keep(l, LRTiles, LRTilesX, LRTilesY, LRTilePixels, HRTiles, HRTilesX, HRTilesY, HRTilePixels, SceneryXMin,
        SceneryXMax, SceneryYMin, SceneryYMax, LRReloadMarginX, LRReloadMarginY, FlyLimitXMin, FlyLimitXMax,
@@ -261,6 +291,8 @@ List TakeStartState() {
        FarViewDistance, FogRadius);
   // render/TexturText.h
   Keep(l, FontTexture, FontTexture2);
+  // render/Segelflugzeug.h
+  Keep(l, StickTexturFehlversuch);
   // render/Transform.h
   Keep(l, KameraMatrix, BahnMatrix, AnstroemMatrix, KoerperMatrix, SichtMatrix, CockpitSichtMatrix,
        KopfMatrix, KnueppelMatrix, ModellMatrix, SpoilerboxMatrix, FlapboxMatrix, SinKurs, CosKurs,
@@ -271,9 +303,13 @@ List TakeStartState() {
        CosKnueppelGier, SinModellGier, CosModellGier, SinModellNick, CosModellNick, SinModellRoll,
        CosModellRoll, KnueppelRuhewinkel, BremsklappenkastenWinkel, KlappenkastenWinkel);
   // render/Wolken.h
-  Keep(l, WolkenFormen, Wolken, CloudTextureId);
+  Keep(l, WolkenFormen, Wolken, CloudTextureId, WolkenFarben, LetzteWolkenArt);
+  // render/Wolkenschatten.h
+  Keep(l, WolkenSchattenInfo, WolkenSchattenEcken);
+  // sound/SoundModelle.h
+  Keep(l, VarioOhneTE, SchleppSoundAktiv);
   // sound/SoundU.h
-  Keep(l, SoundSlotLoaded, SoundSlotLooping, SoundSlotStatus);
+  Keep(l, SoundSlotLoaded, SoundSlotLooping, SoundSlotBadFile);
   // tasks/Flugaufgaben.h
   Keep(l, StartPunkt, WP1Punkt, WP2Punkt, ZielPunkt, ZielPunktHoehe, ZielLaenge, ZielBreite, Schenkel,
        AbflugAngemeldet, AufgabeGestartet, StartlinieAktiv, StartlinieA, StartlinieB, AbflugPfeil,
@@ -293,7 +329,7 @@ List TakeStartState() {
   // traffic/Kumpel.h
   Keep(l, KumpelDefinitionen);
   // traffic/PlatzVerkehr.h
-  Keep(l, PlatzVerkehr);
+  Keep(l, PlatzVerkehr, WindeZieht);
   // traffic/Staub.h
   Keep(l, EigenStaub, SchlepperStaub);
   // traffic/ZusatzVerkehr.h
@@ -309,11 +345,11 @@ List TakeStartState() {
   // world/Landefelder.h
   Keep(l, OutlandingFields);
   // world/PlacedObjects.h
-  Keep(l, WP1MarkerIndex, WP2MarkerIndex);
+  Keep(l, WP1MarkerIndex, WP2MarkerIndex, StickTyp, SpoilerboxTyp, SpoilerleverTyp, FlapboxTyp, FlapleverTyp);
   // world/ModellTabellen.h
   Keep(l, ObjektTypen, FlugzeugModelle);
   // world/TexturCache.h
-  Keep(l, TexturSlots);
+  Keep(l, TexturSlots, TexturIDs, TexturZeit);
   return l;
 }
 
@@ -330,9 +366,11 @@ class StartStateListener final : public ::testing::EmptyTestEventListener {
     if (::chdir(folder_.c_str()) != 0) ADD_FAILURE() << "cannot return to " << folder_;
 
     // The platform's own state: no window and the video driver of the run,
+    // the sound device closed (a silent engine with empty slots),
     // the kit's buffers, fonts and settings, the keys, the warning capture
     // and the hooks tests install.
     gw::AppShutdown();
+    gw::CloseSoundDevice();
     gw::ClearQuitRequest();
     if (video_driver_)
       ::setenv("SDL_VIDEODRIVER", video_driver_->c_str(), 1);

@@ -61,7 +61,7 @@ void WriteStartinfo(const Out& out) {
       "1",                    // 38 spins possible
       "0",                    // 39 forgiving mode
       "0",                    // 40 second window
-      "60",                   // 41 volume
+      "480",                  // 41 volume: 480 / 6 = 80 %
       "0",                    // 42 (skipped)
       "2",                    // 43 English
       "1",                    // 44 metric

@@ -1,7 +1,0 @@
-#include "controls/Optionen.h"
-
-namespace gw {
-
-Byte KonkurrentNamenAn = 0;
-
-}  // namespace gw

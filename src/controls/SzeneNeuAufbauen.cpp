@@ -1,0 +1,7 @@
+#include "controls/Ansichten.h"
+
+namespace gw {
+
+void SzeneNeuAufbauen() {}
+
+}  // namespace gw
