@@ -34,6 +34,7 @@
 #include "sound/SoundU.h"
 #include "tasks/Flugaufgaben.h"
 #include "tasks/Flugschreiber.h"
+#include "tasks/Fotos.h"
 #include "tasks/Karte.h"
 #include "tasks/Video.h"
 #include "traffic/Staub.h"
@@ -198,6 +199,8 @@ void Beendenabfrage() {
 void Schluss() {
   if (LogoAnzeigen == 1) GW_CALL(ZeigeLogo);
   if (VideoAufnahme == 1) GW_CALL(AviFrame);
+  // Photos read the finished frame, before the buffer swap.
+  GW_CALL(FotoAmFrameEnde);
   if (FgwKeyDown(kScanEsc) != 0) {
     Beendenabfrage();
   } else if (FrameZaehler == 2 && FlugGestartet == 0) {

@@ -346,10 +346,7 @@ void Flugstart() {
     Meldung(1, 25);
     Meldung(2, 26);
     if (WendepunktModus == 1) {
-      FotoEinlesen();
-      std::string name;
-      SpeicherFoto(3, name);
-      FotoNamen[0] = name;
+      FotoNamen[0] = FotoAnfordern(3);  // taken at the frame's end
       PlaySoundSlot(SoundCamera, 6, 1, 70, 70, -1);
     }
   }

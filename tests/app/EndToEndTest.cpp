@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -315,6 +316,25 @@ class DemoRun {
   std::string Output() const { return gwtest::ReadFile(log_); }
   // A file of the run's base folder.
   std::string File(const std::string& rel) const { return gwtest::ReadFile(base_ + rel); }
+  std::string Path(const std::string& rel) const { return base_ + rel; }
+
+  // The colour of window pixel (x, y) (from the top left) as ImageMagick
+  // reads the window, "#RRGGBB"; empty when it cannot be read.
+  std::string Pixel(int x, int y) const {
+    const std::string cmd = "import -window " + std::to_string(w_) + " -crop 1x1+" + std::to_string(x) + "+" +
+                            std::to_string(y) + " -depth 8 txt:- 2>/dev/null";
+    std::string out;
+    if (std::FILE* p = ::popen(cmd.c_str(), "r")) {
+      char buf[512];
+      std::size_t n;
+      while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+      ::pclose(p);
+    }
+    // A header line, then "0,0: (r,g,b)  #RRGGBB  srgb(...)".
+    const std::size_t zeile = out.find('\n');
+    const std::size_t at = zeile == std::string::npos ? zeile : out.find('#', zeile);
+    return at == std::string::npos ? "" : out.substr(at, 7);
+  }
 
  private:
   std::string Xdotool() const { return display_.empty() ? "xdotool" : "DISPLAY=" + display_ + " xdotool"; }
@@ -504,6 +524,49 @@ TEST(EndToEnd, OtherScreenSizesDetailsAndTheSecondWindowStartDrawAndQuit) {
     run.RequestClose();
     run.ExpectCleanShutDown();
   }
+}
+
+// F, K and J as a pilot presses them: the screenshot lands in the photo
+// folder, the moving map shows its info box in its colour, and recording
+// switched on and off again leaves a video that ffprobe reads.
+TEST(EndToEnd, PhotoMapAndVideoKeys) {
+  if (!HaveDisplay()) GTEST_SKIP() << "no X display";
+  if (std::system("command -v xdotool >/dev/null 2>&1 && command -v import >/dev/null 2>&1 && "
+                  "command -v ffprobe >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "no xdotool, ImageMagick or ffprobe";
+  DemoRun run;
+  std::string why;
+  ASSERT_TRUE(run.Start(&why)) << why << "; output:\n" << run.Output();
+  ASSERT_TRUE(run.RunsFor(6000)) << "ended before a key was pressed:\n" << run.Output();
+  run.Key("f", 100);
+  ASSERT_TRUE(run.RunsFor(800));
+  EXPECT_FALSE(run.File("Daten/Fotos/Demo00001.PCX").empty()) << run.Output();
+  run.Key("k", 100);
+  ASSERT_TRUE(run.RunsFor(1000));
+  EXPECT_EQ(run.Pixel(10, 10), "#F1F6BA");  // the info box
+  run.Key("j", 100);
+  ASSERT_TRUE(run.RunsFor(2000));
+  run.Key("j", 100);
+  ASSERT_TRUE(run.RunsFor(500));
+  run.Key("Escape", 100);
+  ASSERT_TRUE(run.RunsFor(1000));
+  run.Key("Return", 150);
+  run.ExpectCleanShutDown();
+  const std::string cmd =
+      "ffprobe -v error -select_streams v:0 -count_frames -show_entries "
+      "stream=codec_name,nb_read_frames -of default=nw=1 '" +
+      run.Path("Daten/Videos/Gleitwerk.avi") + "' 2>&1";
+  std::string probe;
+  if (std::FILE* p = ::popen(cmd.c_str(), "r")) {
+    char buf[512];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) probe.append(buf, n);
+    ::pclose(p);
+  }
+  EXPECT_NE(probe.find("codec_name=mjpeg"), std::string::npos) << probe;
+  const std::size_t at = probe.find("nb_read_frames=");
+  ASSERT_NE(at, std::string::npos) << probe;
+  EXPECT_GT(std::stoi(probe.substr(at + 15)), 5) << probe;
 }
 
 }  // namespace

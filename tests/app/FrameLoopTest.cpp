@@ -204,6 +204,7 @@ TEST_F(FrameLoopTest, FlightSubStepOrder) {
                                           "UpdateFlightSounds",
                                           "UpdateVarioSound",
                                           "UpdateTowEngineSound",
+                                          "FotoAmFrameEnde",
                                           "FlugschreiberSample"};
   EXPECT_EQ(g_calls, order);
   // The second window holds the main window's view straight ahead from the cockpit.
@@ -335,7 +336,7 @@ TEST_F(FrameLoopTest, CrashedGliderKeepsOnlyTheTail) {
   Gelandet = 1;
   FrameZaehler = 30;
   DoFrame();
-  const std::vector<std::string> expected = {"PlaySoundSlot", "FlugschreiberSample"};
+  const std::vector<std::string> expected = {"PlaySoundSlot", "FotoAmFrameEnde", "FlugschreiberSample"};
   EXPECT_EQ(g_calls, expected);
   EXPECT_EQ(FrameZaehler, 30);
 }

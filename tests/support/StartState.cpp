@@ -83,6 +83,7 @@
 #include "sound/SoundU.h"
 #include "tasks/Flugaufgaben.h"
 #include "tasks/Flugschreiber.h"
+#include "tasks/Fotos.h"
 #include "tasks/Karte.h"
 #include "tasks/Video.h"
 #include "traffic/Kumpel.h"
@@ -327,15 +328,17 @@ List TakeStartState() {
        AbflugAngemeldet, AufgabeGestartet, StartlinieAktiv, StartlinieA, StartlinieB, AbflugPfeil,
        AbflugWarnung, WP1Erreicht, WP2Erreicht, WPWarnung, ZielFreigegeben, ZiellinieAktiv, ZiellinieA,
        ZiellinieB, ZielErreicht, FotoGemacht, FotoModus, DraufsichtAktiv, DraufsichtErfolgt, KameraSicherung,
-       FotoNamen);
+       FotoNamen, KameraGesichert);
+  // tasks/Fotos.h
+  Keep(l, FotoPufferAktuell, FotoAngefordert);
   // tasks/Flugschreiber.h
   Keep(l, FlugschreiberDaten, FlugschreiberAnzahl, FlugschreiberFrame);
   // tasks/Karte.h
   Keep(l, KartenModus, KarteFlugweg, KartenMausX, KartenMausY, KarteXLinks, KarteXRechts, KarteYOben,
        KarteYUnten, KarteBreite, KarteHoehe, KarteAusschnitt, KartenVersatzX, KartenVersatzY, KartenMarkeX,
-       KartenMarkeY, KartenMitteX, KartenMitteY);
+       KartenMarkeY, KartenMitteX, KartenMitteY, KarteBildDatei, ICAOMapBuffer, KarteSpur, KarteSpurAnzahl);
   // tasks/Video.h
-  Keep(l, VideoAufnahme, VideoVoll);
+  Keep(l, VideoAufnahme, AviOffen, VideoVoll, AviFrameAnzahl, AviStatus, AviKontext, AviPuffer1, AviPuffer2);
   // traffic/Kumpel.h
   Keep(l, KumpelDefinitionen);
   // traffic/PlatzVerkehr.h
@@ -357,7 +360,7 @@ List TakeStartState() {
   // world/Landefelder.h
   Keep(l, OutlandingFields);
   // world/PlacedObjects.h
-  Keep(l, StickTyp, SpoilerboxTyp, SpoilerleverTyp, FlapboxTyp, FlapleverTyp);
+  Keep(l, WP1MarkerIndex, WP2MarkerIndex, StickTyp, SpoilerboxTyp, SpoilerleverTyp, FlapboxTyp, FlapleverTyp);
   // world/ModellTabellen.h
   Keep(l, ObjektTypen, FlugzeugModelle);
   // world/TexturCache.h
