@@ -1,12 +1,13 @@
 # Gleitwerk: the two entry points.
 #   make demo   installs what is missing, builds, writes the demo base folder
-#               and starts a demo flight in it; START=aerotow launches it by
-#               aero-tow from Bergfeld instead of the winch at Talheim
+#               and starts a demo flight in it: the winch launch at Talheim;
+#               START=aerotow: by aero-tow from Bergfeld; START=task: the
+#               triangle task
 #   make test   installs what is missing, builds and runs every test
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
+START ?=
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
-START ?= winch
 
 .PHONY: demo test deps configure build clean
 
@@ -20,10 +21,7 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS) -- --no-print-directory
 
 demo: build
-	@$(BUILD)/gw_demodata $(BUILD)/demo
-	@test -f $(BUILD)/demo/Daten/startinfo-$(START).txt || \
-	  (echo "no demo start \"$(START)\": START=winch or START=aerotow"; exit 1)
-	@cp $(BUILD)/demo/Daten/startinfo-$(START).txt $(BUILD)/demo/Daten/startinfo.txt
+	@$(BUILD)/gw_demodata $(BUILD)/demo $(START)
 	@cd $(BUILD)/demo/EXE && ../../gleitwerk
 
 test: build

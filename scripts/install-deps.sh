@@ -8,9 +8,11 @@ build-essential cmake pkg-config
 libsdl2-dev libsdl2-image-dev
 libgl-dev libgl1-mesa-dri libglu1-mesa-dev
 libopenal-dev
+libopenal1 libopenal-data
 libgtest-dev libgmock-dev libbenchmark-dev
 xvfb xauth xdotool imagemagick
 libeigen3-dev libfreetype-dev fonts-dejavu-core
+ffmpeg
 "
 
 missing=""

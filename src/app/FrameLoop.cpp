@@ -1,6 +1,5 @@
 #include "app/FrameLoop.h"
 
-#include "app/CallTrace.h"
 #include "app/Ladebildschirm.h"
 #include "app/RenderPass.h"
 #include "cockpit/Sollfahrttools.h"
@@ -8,6 +7,7 @@
 #include "controls/ForceFeedback.h"
 #include "controls/Joysticktools.h"
 #include "controls/Tastatur.h"
+#include "core/CallTrace.h"
 #include "core/StartInfo.h"
 #include "core/Timing.h"
 #include "core/Variablen.h"
@@ -35,6 +35,7 @@
 #include "sound/SoundU.h"
 #include "tasks/Flugaufgaben.h"
 #include "tasks/Flugschreiber.h"
+#include "tasks/Fotos.h"
 #include "tasks/Karte.h"
 #include "tasks/Video.h"
 #include "traffic/Staub.h"
@@ -201,6 +202,8 @@ void Beendenabfrage() {
 void Schluss() {
   if (LogoAnzeigen == 1) GW_CALL(ZeigeLogo);
   if (VideoAufnahme == 1) GW_CALL(AviFrame);
+  // Photos read the finished frame, before the buffer swap.
+  GW_CALL(FotoAmFrameEnde);
   if (FgwKeyDown(kScanEsc) != 0) {
     Beendenabfrage();
   } else if (FrameZaehler == 2 && FlugGestartet == 0) {

@@ -35,7 +35,6 @@ void ShowLoadProgress(std::int32_t Prozent);
 void StartTransition();
 void ShowQuitDialog();
 void QuitDialogWait();
-void ShowLoadingSceneryMsg();
 
 // The quit dialog's answer from the keys down now (set-1 scan codes), later
 // matches overriding earlier ones: Esc or N -> 1; Enter or 1 -> 2; Enter or

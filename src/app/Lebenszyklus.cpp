@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <thread>
 
-#include "app/CallTrace.h"
 #include "app/Cockpitfenster.h"
 #include "app/FrameLoop.h"
+#include "app/Hauptfenster.h"
 #include "app/InitVariablen.h"
 #include "app/Ladebildschirm.h"
 #include "app/RenderPass.h"
@@ -18,6 +18,7 @@
 #include "controls/ForceFeedback.h"
 #include "controls/Joysticktools.h"
 #include "controls/Tastatur.h"
+#include "core/CallTrace.h"
 #include "core/StartInfo.h"
 #include "core/Timing.h"
 #include "core/Variablen.h"
@@ -258,6 +259,7 @@ void FormCreate() {
   Dezimaltrenner();
   ReadStartInfo();
   GW_CALL(InitDisplay);
+  SetzeMaushandler();
   if (Sprache == 3) Sprache = 2;
   SetLanguageTexts();
   InitVariablen();
@@ -360,6 +362,7 @@ std::string EndVideoKommando() {
 
 void FormDestroy() {
   GW_CALL(FgwFinish);
+  GW_CALL(ReleaseSound);
   std::setlocale(LC_NUMERIC, g_saved_numeric_locale.c_str());
 }
 

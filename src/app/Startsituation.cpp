@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cockpit/ComputerSeiten.h"
 #include "cockpit/Sollfahrttools.h"
 #include "controls/Ansichten.h"
 #include "controls/Blickwinkel.h"
@@ -435,6 +436,8 @@ void InitStartSituation() {
 
   StartPunktX = SegelflugzeugX;
   StartPunktY = SegelflugzeugY;
+  // The flight computer's reference mark: where the flight begins.
+  ReferenzPunkt = {SegelflugzeugX, SegelflugzeugY};
 }
 
 }  // namespace gw

@@ -1,7 +1,426 @@
 #include "cockpit/UnitEndanflug.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/Report.h"
+#include "platform/TextDatei.h"
+#include "platform/Zufall.h"
+
 namespace gw {
 
-void InitEndanflug(const std::string&) {}
+std::int32_t FlapCount = 0;
+std::array<std::array<float, EndanflugMaxKlappen + 1>, EndanflugPolarZeilen> FlapPolarTable{};
+std::array<float, EndanflugMaxKlappen + 1> FlapVne{};
+float EndanflugInduziert84 = 0, EndanflugInduziert85 = 0, EndanflugKf = 0, EndanflugFlaeche = 0;
+std::array<std::array<float, EndanflugMaxKlappen + 1>, GleitZeilen> GleitTabelle{};
+std::array<std::int32_t, EndanflugMaxKlappen + 1> GleitMaxStufe{};
+std::array<BestFlapEintrag, EndanflugMaxKlappen> BestFlapList{};
+std::int32_t BestFlapAnzahl = 0;
+float EndanflugMasse = 0, EndanflugDichte = 0;
+Byte EndanflugVerfuegbar = 0;
+
+namespace {
+
+constexpr double G = 9.81;
+constexpr double Pi = 3.141592653589793;
+
+bool KlappeGueltig(std::int32_t k) {
+  return k >= 1 && k <= FlapCount;
+}
+
+// The glide state of one flap at one glide ratio: the values that
+// GlideStateForFlap and OptimizeGlideSpeed carry.
+struct Zustand {
+  float Fahrt = 0;          // km/h
+  float Sinken = 0;         // m/s, positive down
+  float Grundfahrt = 0;     // km/h along the course
+  float Kurs = 0;           // heading to steer, degrees
+  float E = 0;              // glide ratio through the air
+  float GrundE = 0;         // glide ratio over the ground
+  bool AnVne = false;       // the speed was held at the flap's never-exceed speed
+  bool Windfehler = false;  // the wind leaves no way to the goal
+};
+
+// Wind triangle: false when the wind across the course is stronger than the
+// airspeed (no drift angle exists) or the airspeed is not positive; the
+// heading then points into the wind.
+bool WindTriangle(float& Grundfahrt, float& Kurs, float Windfahrt, float Windrichtung, float Zielkurs,
+                  float Fahrt) {
+  const double delta = (static_cast<double>(Windrichtung) - Zielkurs) * Pi / 180.0;
+  const double s = Fahrt > 0 ? std::sin(delta) * Windfahrt / Fahrt : 2.0;
+  if (!(std::fabs(s) <= 1.0)) {
+    Grundfahrt = static_cast<float>(Fahrt - Windfahrt);
+    Kurs = Windrichtung;
+    return false;
+  }
+  const double beta = std::asin(s);
+  Grundfahrt = static_cast<float>(Fahrt * std::cos(beta) - Windfahrt * std::cos(delta));
+  Kurs = static_cast<float>(Zielkurs + beta * 180.0 / Pi);
+  return true;
+}
+
+// The CL at which flap k has glide ratio E on the fast side of its polar
+// (rows 1 .. the best-glide row, where the ratio rises with CL); the best
+// glide's CL for a ratio above the best; 0 when there is none.
+float ClFromPolarValue(std::int32_t k, float E) {
+  const std::int32_t top = GleitMaxStufe[static_cast<std::size_t>(k)];
+  auto g = [k](std::int32_t r) {
+    return GleitTabelle[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)];
+  };
+  if (top <= 0 || !(E > 0)) return 0;
+  if (E > g(top)) return static_cast<float>(top) / 100.0f;
+  // The first row whose ratio reaches E: the search brackets E between it
+  // and the row before.
+  std::int32_t low = 1, high = top;
+  while (low <= high) {
+    const std::int32_t mid = (low + high) / 2;
+    if (g(mid) >= E)
+      high = mid - 1;
+    else
+      low = mid + 1;
+  }
+  low = std::min(low, top);
+  float d = g(low) - g(low - 1);
+  if (d == 0) d = 0.001f;
+  return static_cast<float>(low - 1) / 100.0f + (E - g(low - 1)) * 0.01f / d;
+}
+
+void GlideStateForFlap(Zustand& z, float Windfahrt, float Windrichtung, float Zielkurs, std::int32_t k) {
+  float cl = ClFromPolarValue(k, z.E);
+  if (!(cl > 0)) {
+    z.Fahrt = 0;
+    return;
+  }
+  z.Fahrt = SpeedFromCl(cl);
+  z.AnVne = false;
+  const float vne = FlapVne[static_cast<std::size_t>(k)];
+  if (z.Fahrt > vne) {
+    z.Fahrt = vne;
+    cl = ClFromSpeed(vne);
+    z.E = cl / FlapPolarCd(k, cl);
+    z.AnVne = true;
+  }
+  if (std::fabs(z.E) < 1e-4f) z.E = 1e-4f;
+  z.Sinken = z.Fahrt / z.E / 3.6f;
+  z.Windfehler = !WindTriangle(z.Grundfahrt, z.Kurs, Windfahrt, Windrichtung, Zielkurs, z.Fahrt);
+  if (std::fabs(z.Sinken) < 1e-5f) z.Sinken = 1e-5f;
+  z.GrundE = z.Grundfahrt / z.Sinken / 3.6f;
+}
+
+// One parabolic step toward the best glide over the ground in a headwind.
+void OptimizeGlideSpeed(Zustand& z, float Windfahrt, float Windrichtung, float Zielkurs, std::int32_t k) {
+  if (z.Fahrt - z.Grundfahrt < 5.0f) return;
+  const Zustand z0 = z;
+  const float g0 = z0.GrundE, h = -1.0f;
+  z.E = z0.E + h;
+  GlideStateForFlap(z, Windfahrt, Windrichtung, Zielkurs, k);
+  const float g1 = z.GrundE;
+  if (z.Fahrt == 0 || z.Windfehler || g1 <= g0) {
+    z = z0;
+    return;
+  }
+  const Zustand z1 = z;
+  z.E = z0.E + 2 * h;
+  GlideStateForFlap(z, Windfahrt, Windrichtung, Zielkurs, k);
+  const float g2 = z.GrundE;
+  const bool z2Gut = z.Fahrt > 0 && !z.Windfehler;
+  const Zustand z2 = z;
+  const float A = (g2 - 2 * g1 + g0) / 2 / h / h;
+  if (z2Gut && A < -1e-6f) {
+    // A real maximum: its vertex.
+    const float B = (g0 - g1) / h + A * h;
+    z.E = z0.E + B / 2 / A;
+    GlideStateForFlap(z, Windfahrt, Windrichtung, Zielkurs, k);
+    if (z.Fahrt == 0 || z.Windfehler) z = z1;
+  } else {
+    // No maximum within reach of the step: the better of the two steps.
+    z = (z2Gut && g2 > g1) ? z2 : z1;
+  }
+}
+
+float SinkTangent(std::int32_t k, float v) {
+  return (SinkAtSpeed(k, v + 0.1f) - SinkAtSpeed(k, v - 0.1f)) * v / 0.1f / 2 - SinkAtSpeed(k, v);
+}
+
+float Energiehoehe(float v, double e0) {
+  const double vs = v / 3.6;
+  return static_cast<float>((vs * vs - e0) / 2 / G);
+}
+
+void Warnung(const std::string& datei, int zeile, const std::string& was) {
+  ReportWarning(datei + ", line " + std::to_string(zeile) + ": " + was +
+                "; the final-glide pages stay without values");
+}
+
+// Reads lines 5, 6, 17 .. 37 and 84 .. 86; false (reported) when the file
+// cannot be opened or holds no number where one is needed.
+bool ReadFlapPolar(const std::string& Datei) {
+  TextDatei f;
+  if (!f.Open(Datei)) {
+    ReportWarning("aircraft data " + Datei + " not found; the final-glide pages stay without values");
+    return false;
+  }
+  f.SetChecked(true);
+  std::int32_t n = 0;
+  try {
+    for (int zeile = 1; zeile <= 86 && !f.Eof(); ++zeile) {
+      if (zeile == 5) {
+        n = f.ReadInt();
+        if (n < 1 || n > EndanflugMaxKlappen)
+          ReportWarning(Datei + ", line 5: " + std::to_string(n) + " flap settings, taken as " +
+                        std::to_string(std::clamp(n, 1, EndanflugMaxKlappen)));
+        n = std::clamp(n, 1, EndanflugMaxKlappen);
+        FlapCount = n;
+      } else if (zeile == 6) {
+        for (std::int32_t k = 1; k <= n; ++k) FlapVne[static_cast<std::size_t>(k)] = f.ReadReal() * 3.6f;
+      } else if (zeile >= 17 && zeile <= 37) {
+        auto& row = FlapPolarTable[static_cast<std::size_t>(zeile - 17)];
+        for (std::int32_t k = 0; k <= n; ++k) row[static_cast<std::size_t>(k)] = f.ReadReal();
+      } else if (zeile == 84) {
+        EndanflugInduziert84 = f.ReadReal();
+      } else if (zeile == 85) {
+        EndanflugInduziert85 = f.ReadReal();
+      } else if (zeile == 86) {
+        EndanflugFlaeche = f.ReadReal();
+      }
+      f.SkipLine();
+    }
+  } catch (const TextDateiFehler& e) {
+    ReportWarning(std::string(e.what()) + "; the final-glide pages stay without values");
+    return false;
+  }
+  return true;
+}
+
+bool PruefePolar(const std::string& Datei) {
+  for (std::int32_t k = 1; k <= FlapCount; ++k)
+    if (!(FlapVne[static_cast<std::size_t>(k)] > 0)) {
+      Warnung(Datei, 6, "no never-exceed speed for flap " + std::to_string(k));
+      return false;
+    }
+  EndanflugKf = static_cast<float>(EndanflugInduziert84 / 3.14159 / EndanflugInduziert85);
+  if (!std::isfinite(EndanflugKf) || EndanflugKf < 0) {
+    Warnung(Datei, 85,
+            "induced-drag values " + std::to_string(EndanflugInduziert84) + " / " +
+                std::to_string(EndanflugInduziert85) + " give no drag factor");
+    return false;
+  }
+  if (!(EndanflugFlaeche > 0) || !std::isfinite(EndanflugFlaeche)) {
+    Warnung(Datei, 86, "no wing area");
+    return false;
+  }
+  for (int r = 0; r < EndanflugPolarZeilen; ++r)
+    for (std::int32_t k = 1; k <= FlapCount; ++k)
+      if (!(FlapPolarTable[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)] > 0)) {
+        Warnung(Datei, 17 + r, "a drag coefficient that is not positive (flap " + std::to_string(k) + ")");
+        return false;
+      }
+  return true;
+}
+
+}  // namespace
+
+float FlapPolarCd(std::int32_t k, float CL) {
+  if (!KlappeGueltig(k)) return 1.0f;
+  const float x = std::fabs(CL);
+  if (x >= 1.9f) return 1.0f;
+  std::int32_t i = 0;
+  float summe = 0;
+  while (summe <= x) {
+    summe += 0.1f;
+    ++i;
+  }
+  const auto& a = FlapPolarTable[static_cast<std::size_t>(i - 1)];
+  const auto& b = FlapPolarTable[static_cast<std::size_t>(i)];
+  const auto kk = static_cast<std::size_t>(k);
+  const float restA = a[kk] - EndanflugKf * a[0] * a[0];
+  const float restB = b[kk] - EndanflugKf * b[0] * b[0];
+  const float spanne = b[0] - a[0];
+  const float rest = spanne != 0 ? restA + (restB - restA) * (x - a[0]) / spanne : restA;
+  return EndanflugKf * x * x + rest;
+}
+
+float SpeedFromCl(float CL) {
+  if (CL < 0.005f) CL = 0.005f;
+  return static_cast<float>(3.6 *
+                            std::sqrt(2.0 * EndanflugMasse * G / EndanflugDichte / EndanflugFlaeche / CL));
+}
+
+float ClFromSpeed(float v) {
+  const double vs = v / 3.6;
+  return static_cast<float>(2.0 * EndanflugMasse * G / EndanflugDichte / EndanflugFlaeche / (vs * vs));
+}
+
+float SinkAtSpeed(std::int32_t k, float v) {
+  float cl = ClFromSpeed(v);
+  if (std::fabs(cl) < 0.01f) cl = 0.01f;
+  return v * FlapPolarCd(k, cl) / cl / 3.6f;
+}
+
+void InitEndanflug(const std::string& Datei) {
+  EndanflugVerfuegbar = 0;
+  FlapCount = 0;
+  FlapPolarTable = {};
+  FlapVne = {};
+  GleitTabelle = {};
+  GleitMaxStufe = {};
+  BestFlapList = {};
+  BestFlapAnzahl = 0;
+  EndanflugKf = 0;
+  if (!ReadFlapPolar(Datei) || !PruefePolar(Datei)) {
+    FlapCount = 0;
+    return;
+  }
+
+  float best = 0;
+  for (std::int32_t c = 1; c < GleitZeilen; ++c) {
+    const float cl = static_cast<float>(c) / 100.0f;
+    for (std::int32_t k = 1; k <= FlapCount; ++k) {
+      const auto kk = static_cast<std::size_t>(k);
+      if (GleitMaxStufe[kk] != 0) continue;
+      const float e = cl / FlapPolarCd(k, cl);
+      GleitTabelle[static_cast<std::size_t>(c)][kk] = e;
+      if (e < GleitTabelle[static_cast<std::size_t>(c - 1)][kk]) GleitMaxStufe[kk] = c - 1;
+      if (e > best) {
+        best = e;
+        const float letzte =
+            BestFlapAnzahl > 0 ? BestFlapList[static_cast<std::size_t>(BestFlapAnzahl - 1)].Klappe : 0;
+        if (static_cast<float>(k) > letzte && BestFlapAnzahl < EndanflugMaxKlappen) {
+          BestFlapList[static_cast<std::size_t>(BestFlapAnzahl)] = {best, static_cast<float>(k)};
+          ++BestFlapAnzahl;
+        } else if (BestFlapAnzahl > 0) {
+          BestFlapList[static_cast<std::size_t>(BestFlapAnzahl - 1)].Gleitzahl = best;
+        }
+      }
+    }
+  }
+  EndanflugVerfuegbar = 1;
+}
+
+bool SolveEndanflug(float& Fahrt, float& Kurs, float& Grundfahrt, float Dichte, float Masse, float Windfahrt,
+                    float Windrichtung, float Zielkurs, float Entfernung, float Hoehendifferenz, float Fahrt0,
+                    float& Steigen, float& Sinken, float& Gleitzahl, float& GrundGleitzahl, float& Reserve,
+                    float& Energiehoehe_, std::int32_t& Klappe, std::int32_t& Iterationen) {
+  EndanflugMasse = Masse;
+  EndanflugDichte = Dichte;
+  Iterationen = 0;
+
+  float eH = 0;
+  std::int32_t flap = 1;
+  auto schreibe = [&](const Zustand& z) {
+    Fahrt = z.Fahrt;
+    Kurs = std::isfinite(z.Kurs) ? z.Kurs : Zielkurs;
+    Grundfahrt = z.Grundfahrt;
+    Sinken = z.Sinken;
+    Gleitzahl = z.E;
+    GrundGleitzahl = z.GrundE;
+    Energiehoehe_ = eH;
+    Klappe = flap;
+  };
+  auto unerreichbar = [&](const Zustand& z) {
+    schreibe(z);
+    Reserve = EndanflugUnerreichbar;
+    return false;
+  };
+
+  Zustand z;
+  z.Kurs = Zielkurs;
+  const bool eingabeGut = Masse > 0 && Dichte > 0 && std::isfinite(Entfernung) &&
+                          std::isfinite(Hoehendifferenz) && std::isfinite(Windfahrt) && std::isfinite(Fahrt0);
+  if (EndanflugVerfuegbar != 1 || BestFlapAnzahl <= 0 || !eingabeGut || std::fabs(Hoehendifferenz) < 10.0f)
+    return unerreichbar(z);
+
+  const double e0 = (Fahrt0 / 3.6) * (Fahrt0 / 3.6);
+  const float d = Entfernung * 1000.0f;
+  float R = d / Hoehendifferenz;
+
+  // Flap phase: the first flap of the list that reaches the goal at its best
+  // glide (a strong headwind speeds it up by one parabolic step).
+  bool erreichbar = false;
+  for (std::int32_t i = 0; i < BestFlapAnzahl && !erreichbar; ++i) {
+    const BestFlapEintrag& e = BestFlapList[static_cast<std::size_t>(i)];
+    z = Zustand{};
+    z.E = e.Gleitzahl;
+    flap = std::clamp<std::int32_t>(static_cast<std::int32_t>(Round(e.Klappe)), 1, FlapCount);
+    GlideStateForFlap(z, Windfahrt, Windrichtung, Zielkurs, flap);
+    OptimizeGlideSpeed(z, Windfahrt, Windrichtung, Zielkurs, flap);
+    eH = Energiehoehe(z.Fahrt, e0);
+    if (z.Fahrt > 0 && !z.Windfehler && Hoehendifferenz > eH) {
+      R = d / (Hoehendifferenz - eH);
+      if (z.GrundE >= R) erreichbar = true;
+    }
+  }
+  if (!erreichbar) {
+    schreibe(z);
+    if (z.Fahrt > 0 && !z.Windfehler && z.Grundfahrt > 0 && z.GrundE > 0) {
+      Reserve = (Hoehendifferenz - eH) - d / z.GrundE;
+    } else {
+      // No way over the ground: the heading points into the wind.
+      Kurs = Windrichtung;
+      Reserve = EndanflugUnerreichbar;
+    }
+    return false;
+  }
+
+  // Iteration: faster flight until the ground glide ratio meets the demand.
+  std::array<float, 22> Es{}, err{};
+  std::int32_t n = 0;
+  Es[0] = z.E;
+  err[0] = z.GrundE - R;
+  for (;;) {
+    if (std::fabs(z.GrundE - R) < 0.1f) {
+      Steigen = SinkTangent(flap, z.Fahrt);
+      schreibe(z);
+      Reserve = (Hoehendifferenz - eH) - d / z.GrundE;
+      return true;
+    }
+    if (n > 19) return unerreichbar(z);
+    float E = z.E;
+    if (n == 0) {
+      E = E - err[0] / 3;
+    } else {
+      std::int32_t j = n - 1;
+      for (; j >= 0; --j)
+        if (err[static_cast<std::size_t>(n)] > 0 ? err[static_cast<std::size_t>(j)] <= 0
+                                                 : err[static_cast<std::size_t>(j)] >= 0)
+          break;
+      const float en = err[static_cast<std::size_t>(n)];
+      if (j >= 0) {
+        const float ej = err[static_cast<std::size_t>(j)];
+        if (std::fabs(en - ej) < 0.001f) return unerreichbar(z);
+        E = Es[static_cast<std::size_t>(j)] -
+            (Es[static_cast<std::size_t>(n)] - Es[static_cast<std::size_t>(j)]) * ej / (en - ej);
+      } else if (en < 1) {
+        E = E - 1;
+      } else if (en < 2) {
+        E = E - en;
+      } else if (en < 6) {
+        E = E - en / 2;
+      } else {
+        E = E - en / 3;
+      }
+    }
+    z.E = E;
+    GlideStateForFlap(z, Windfahrt, Windrichtung, Zielkurs, flap);
+    ++n;
+    Iterationen = n;
+    Es[static_cast<std::size_t>(n)] = z.E;
+    if (z.Fahrt == 0 || z.Windfehler) return unerreichbar(z);
+    eH = Energiehoehe(z.Fahrt, e0);
+    if (Hoehendifferenz <= eH) return unerreichbar(z);
+    R = d / (Hoehendifferenz - eH);
+    err[static_cast<std::size_t>(n)] = z.GrundE - R;
+    if (z.AnVne && err[static_cast<std::size_t>(n)] >= 0) {
+      // Even at the never-exceed speed the glide reaches the goal with
+      // height to spare: fly Vne.
+      Steigen = SinkTangent(flap, z.Fahrt);
+      schreibe(z);
+      Reserve = (Hoehendifferenz - eH) - d / z.GrundE;
+      return true;
+    }
+  }
+}
 
 }  // namespace gw

@@ -173,6 +173,11 @@ extern float KopfGier, KopfNick, KopfGierStandard, KopfNickStandard;
 extern float KopfGierIst, KopfNickIst;  // effective head yaw and pitch in the body frame
 extern float SichtGier, SichtNick;      // cockpit view yaw and pitch relative to the flight path
 
+// --- Mouse (the window's handlers set them) --------------------------------------
+extern Byte LinkeMaustaste, RechteMaustaste;  // the left / right mouse button is held
+extern std::int32_t MausX, MausY;             // reference cursor position for relative moves
+extern Byte MausKopfModus;                    // the head follows the mouse without a button held
+
 // --- Life cycle ------------------------------------------------------------------
 extern Byte Beenden;          // shut down at the next idle call
 extern Byte BeendenGewaehlt;  // the quit dialog's answer was to quit

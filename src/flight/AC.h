@@ -104,6 +104,7 @@ struct TACRecord {
   std::array<float, 7> ExtraE{};            // 1 .. 4 scaled
   std::array<float, 4> HoehenmesserFeld{};  // mm (scaled)
   std::array<std::int32_t, 4> ExtraF{};
+  std::array<Byte, 3> BallastFarbe{};  // colour of the extra F bar (R, G, B)
   TMotorinstrumente Motorinstrumente;  // only with an engine
   Punkt3 Seilkupplung;                 // rope attachment in use
   Punkt3 WindenKupplung;               // winch hook

@@ -1,4 +1,18 @@
-// Thermals: the thermal table, its life cycle and the visible list.
+// Thermals: the table of thermals of the whole scenery, their life cycle
+// (creation by the thermal map, drift with the wind, ageing, death and
+// replacement), the thermal the glider is in and the list of thermals near
+// enough to the eye to carry a cloud.
+//
+// A thermal's column: its head SaeulenKopf = -Staerke x Alter rises from
+// z = 0 as it ages and reaches the top (Obergrenze, the cloud base) after
+// Steigzeit; its foot SaeulenFuss = Steigzeit x Lebensfaktor x Staerke +
+// SaeulenKopf starts Lebensfaktor times the top height below z = 0 and rises
+// at the same speed.  A point is in the column when its z lies strictly
+// between head and foot.  z points down, x east, y south.
+//
+// A thermal of strength 0.01 m/s or less (or without a positive rise time) is
+// inert: it keeps the random draws of its creation, gives no lift, carries no
+// cloud, shows no column and dies at its first visit.
 #pragma once
 
 #include <array>
@@ -8,10 +22,6 @@
 
 namespace gw {
 
-// One thermal.  Its column: the head SaeulenKopf rises from z = 0 as it ages
-// and reaches the top (Obergrenze, the cloud base); a point is in the column
-// when its z lies strictly between head and foot (SaeulenFuss).  z points
-// down, x east, y south.
 struct Thermik {
   char Typ = 'b';                 // 'a' narrow with a flat core, 'b' wide with a peaked core
   std::int32_t Formnummer = 0;    // cloud template 0 .. 49
@@ -34,17 +44,58 @@ struct Thermik {
 };
 
 inline constexpr int MaxThermiken = 3550;
-extern std::array<Thermik, MaxThermiken> Thermiken;
-extern std::int32_t ThermikAnzahl;  // records in use, index 0 upward
+inline constexpr int MaxSichtbareThermiken = 300;
+// The visible list keeps at most the nearest this many: the capacity of the
+// cloud and cloud-shadow tables.
+inline constexpr int MaxSichtListe = 250;
+inline constexpr std::int32_t KeineThermik = 9999;
 
-extern std::int32_t AktThermik;        // the thermal the glider is in; 9999 = none
-extern std::int32_t ThermikAenderung;  // what the last life-cycle step changed
+extern std::array<Thermik, MaxThermiken> Thermiken;
+extern std::int32_t ThermikAnzahl;         // records in use, index 0 upward
+extern std::int32_t ThermikMax;            // the most thermals the scenery carries
+extern std::int32_t ThermikSoll;           // the number wanted at this time of day (at least 2)
+extern std::int32_t ThermikSchrittAnzahl;  // thermals one life-cycle step visits (ThermikSoll div 4 at start)
+extern std::int32_t ThermikZeiger;         // round-robin cursor of the life-cycle step
+// What the last life-cycle step changed: 0 nothing, 1 a thermal appended,
+// 2 one re-created in place, -1 one deleted; LetzteGeaenderteThermik the index.
+extern std::int32_t ThermikAenderung;
+extern std::int32_t LetzteGeaenderteThermik;
+extern std::int32_t AktThermik;  // the thermal the glider is in; 9999 = none
+// Indices of the thermals near the eye, nearest first; slot p owns cloud p.
+extern std::array<std::int32_t, MaxSichtbareThermiken> SichtbareThermiken;
+extern std::int32_t SichtbareThermikAnzahl;
+// The area thermals live in: the scenery inset by 500 m.
+extern float ThermikXMin, ThermikXMax, ThermikYMin, ThermikYMax;
+
+// True when i indexes a thermal in use (9999 and every index beyond the
+// table's count mean "no thermal").
+bool ThermikGueltig(std::int32_t i);
+// The thermal is inert (see above).
+bool ThermikTraege(const Thermik& t);
 
 void InitThermik();
-// n = 9999 fills the table from empty; otherwise one thermal at index n.
-void ErzeugeThermiken(std::int32_t n);
-void InitThermikListe(std::int32_t n);
+void ThermikAnzahlTageszeit(float t);
+// The cloud base for the time of day t (s), from the day curve of convection.
+float WolkenbasisZurZeit(double t);
+// n = 9999 fills the table from empty; any other n creates one thermal at
+// index n (n < ThermikAnzahl replaces it, n = ThermikAnzahl makes a new one,
+// which the caller counts).  The placement gives up after a bounded number
+// of attempts: the fill keeps what it placed (ThermikAnzahl counts them) and
+// warns; a single thermal stays unmade.  Returns false when it gave up.
+bool ErzeugeThermiken(std::int32_t n);
+// The terrain factor of a candidate place, 0.02 .. 2; low marks a favoured place.
+float ThermikGelaendeFaktor(float x, float y);
+void LoescheThermik(std::int32_t i);
 void UpdateThermiken();
+void InitThermikListe(std::int32_t n);
+void BaueSichtListe();
 void UpdateThermikSicht();
+void QuickSortThermiken(std::int32_t l, std::int32_t r,
+                        std::array<std::int32_t, MaxSichtbareThermiken>& liste);
+void SortSichtbareThermiken();
+
+// Attempt limits of the placement.
+inline constexpr std::int64_t MaxVersucheFuellung = 1000000;
+inline constexpr std::int64_t MaxVersucheEinzeln = 10000;
 
 }  // namespace gw

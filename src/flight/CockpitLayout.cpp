@@ -200,7 +200,7 @@ void LeseLayout(TextDatei& f, const std::string& datei, bool& massstabGesetzt) {
   l.Kommentar();        // 112
   l.Zeile(ac.ExtraF[0], ac.ExtraF[1]);
   l.Zeile(ac.ExtraF[2], ac.ExtraF[3]);
-  l.Zeile(i1, i2, i3);  // 115
+  l.Zeile(ac.BallastFarbe[0], ac.BallastFarbe[1], ac.BallastFarbe[2]);  // 115
   l.Kommentar();        // 116
 
   l.Punkt(ac.BremsklappenkastenPunkt);  // 117
@@ -233,24 +233,6 @@ void LeseLayout(TextDatei& f, const std::string& datei, bool& massstabGesetzt) {
   }
 }
 
-int Bildschirmzeile(std::int32_t breite) {
-  switch (breite) {
-    case 640:
-      return 1;
-    case 800:
-      return 2;
-    case 1024:
-      return 3;
-    case 1280:
-      return 4;
-    case 1400:
-    case 1600:
-      return 5;
-    default:
-      return 0;
-  }
-}
-
 void BaueACsurfaces() {
   const float px = Pilotenauge.x, pz = Pilotenauge.z;
   auto p = [&](float dx, float y, float dz) { return Punkt3{px + dx, y, pz + dz}; };
@@ -269,6 +251,24 @@ void BaueACsurfaces() {
 }
 
 }  // namespace
+
+int Bildschirmzeile(std::int32_t breite) {
+  switch (breite) {
+    case 640:
+      return 1;
+    case 800:
+      return 2;
+    case 1024:
+      return 3;
+    case 1280:
+      return 4;
+    case 1400:
+    case 1600:
+      return 5;
+    default:
+      return 0;
+  }
+}
 
 void LadeCockpitLayout() {
   const std::string quelle = ACDatenPfad + FlugzeugTyp + "ACdata.txt";

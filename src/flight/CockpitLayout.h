@@ -70,5 +70,7 @@ extern std::array<std::array<Punkt3, 3>, 10> ACsurfaces;
 // values above; sets Sichtwinkel and KopfNickStandard for the screen width.
 // Runs once at start-up after LadeACdata.
 void LadeCockpitLayout();
+// The row of the screen table for a window width (0 for a width it has no row for).
+int Bildschirmzeile(std::int32_t breite);
 
 }  // namespace gw

@@ -5,8 +5,10 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstring>
 
 #include "platform/Report.h"
 
@@ -69,7 +71,8 @@ std::vector<std::string_view> Split(std::string_view p) {
 }
 
 // Walks `parts` from `start`; resolves every component when `upto` is the size.
-std::optional<std::string> Walk(std::string cur, const std::vector<std::string_view>& parts, std::size_t upto) {
+std::optional<std::string> Walk(std::string cur, const std::vector<std::string_view>& parts,
+                                std::size_t upto) {
   for (std::size_t k = 0; k < upto; ++k) {
     std::string_view comp = parts[k];
     std::string exact = Join(cur, comp);
@@ -144,6 +147,38 @@ std::FILE* OpenFile(std::string_view path, const char* mode) {
   return std::fopen(r->c_str(), mode);
 }
 
+std::string WriteFileReplacing(std::string_view path, std::string_view content) {
+  auto target = ResolveForWrite(path);
+  if (!target) return "its folder does not exist";
+  struct stat st;
+  if (::stat(target->c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return "a folder has that name";
+  const std::string temp = *target + ".tmp";
+  std::FILE* f = std::fopen(temp.c_str(), "wb");
+  if (!f) return std::string("the temporary file cannot be created (") + std::strerror(errno) + ")";
+  int err = 0;
+  auto check = [&err](bool step) {
+    if (!step && err == 0) err = errno != 0 ? errno : EIO;
+  };
+  check(std::fwrite(content.data(), 1, content.size(), f) == content.size());
+  check(std::fflush(f) == 0);
+  check(::fsync(::fileno(f)) == 0);
+  check(std::fclose(f) == 0);
+  if (err == 0 && (::stat(temp.c_str(), &st) != 0 || static_cast<std::size_t>(st.st_size) != content.size()))
+    err = EIO;
+  if (err == 0) check(std::rename(temp.c_str(), target->c_str()) == 0);
+  if (err == 0) return "";
+  std::remove(temp.c_str());
+  return std::string("writing failed (") + std::strerror(err) + ")";
+}
+
+bool RemoveFile(std::string_view path) {
+  auto r = ResolvePath(path);
+  if (!r) return true;
+  struct stat st;
+  if (::stat(r->c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return false;
+  return std::remove(r->c_str()) == 0;
+}
+
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(std::string_view path) {
   std::FILE* f = OpenFile(path, "rb");
   if (!f) return std::nullopt;
@@ -181,8 +216,7 @@ bool MakeFolders(std::string_view path) {
 std::string UnsafeNameReason(std::string_view name) {
   std::string n = ToSlashes(name);
   if (!n.empty() && n[0] == '/') return "an absolute path is not allowed";
-  if (n.size() >= 2 && n[1] == ':' &&
-      ((n[0] >= 'A' && n[0] <= 'Z') || (n[0] >= 'a' && n[0] <= 'z')))
+  if (n.size() >= 2 && n[1] == ':' && ((n[0] >= 'A' && n[0] <= 'Z') || (n[0] >= 'a' && n[0] <= 'z')))
     return "a drive letter is not allowed";
   for (std::string_view comp : Split(n)) {
     if (comp == "..") return "\"..\" would leave the folder";
@@ -199,6 +233,32 @@ std::optional<std::string> DataFilePath(std::string_view folder, std::string_vie
     return std::nullopt;
   }
   return std::string(folder) + std::string(name);
+}
+
+std::vector<std::string> ListFiles(std::string_view folder, std::string_view suffix) {
+  std::vector<std::string> names;
+  auto dir = ResolvePath(folder);
+  if (!dir) return names;
+  DIR* d = ::opendir(dir->c_str());
+  if (!d) return names;
+  while (dirent* e = ::readdir(d)) {
+    std::string_view n = e->d_name;
+    if (n.size() < suffix.size() || !SameFolded(n.substr(n.size() - suffix.size()), suffix)) continue;
+    struct stat st;
+    if (::stat(Join(*dir, n).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    names.emplace_back(n);
+  }
+  ::closedir(d);
+  auto folded = [](const std::string& a) {
+    std::string f = a;
+    for (char& c : f) c = static_cast<char>(Fold(static_cast<unsigned char>(c)));
+    return f;
+  };
+  std::sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) {
+    const std::string fa = folded(a), fb = folded(b);
+    return fa != fb ? fa < fb : a < b;
+  });
+  return names;
 }
 
 std::string CurrentFolder() {

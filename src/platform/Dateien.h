@@ -34,6 +34,14 @@ std::int64_t FileSize(std::string_view path);
 // fopen through the resolver ("rb", "wb", "r+b", "ab", ...).  nullptr on failure.
 std::FILE* OpenFile(std::string_view path, const char* mode);
 
+// Writes `content` as the whole of the file `path`: into a temporary file
+// beside it, flushed and checked, then renamed over the old one, so the file
+// is either the new content or, on a failure, not touched by the write.
+// Returns an empty string on success, else the reason.
+std::string WriteFileReplacing(std::string_view path, std::string_view content);
+// Removes the file; true when it is gone afterwards.
+bool RemoveFile(std::string_view path);
+
 // The whole file, or nullopt when it cannot be read.
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(std::string_view path);
 
@@ -47,8 +55,13 @@ std::string UnsafeNameReason(std::string_view name);
 
 // folder + name when the name is acceptable.  Otherwise reports
 // "<what> "<name>" in <source> refused: <reason>" and returns nullopt.
-std::optional<std::string> DataFilePath(std::string_view folder, std::string_view name,
-                                        std::string_view what, std::string_view source);
+std::optional<std::string> DataFilePath(std::string_view folder, std::string_view name, std::string_view what,
+                                        std::string_view source);
+
+// The regular files of `folder` whose names end in `suffix` (".PCX") without
+// regard to case, sorted by name without regard to case (ties in byte
+// order); the bare names.  Empty when the folder does not exist.
+std::vector<std::string> ListFiles(std::string_view folder, std::string_view suffix);
 
 // The current folder with a trailing "/".
 std::string CurrentFolder();

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/Joystick.h"
 #include "platform/Tastatur.h"
 
 namespace gw {
@@ -309,9 +310,13 @@ bool AppInit(const std::string& title) {
 void AppShutdown() {
   RestoreDisplayMode();
   for (int w = kMaxWindows; w >= 1; --w) CloseWindow(w);
+  JoyShutdown();
   if (app.initialised) SDL_Quit();
   app.initialised = false;
   app.display = false;
+  // Closing the main window above marks the application as ended; a toolkit
+  // that is shut down has nothing left to end.
+  app.terminated = false;
 }
 
 bool HasDisplay() {
@@ -534,6 +539,24 @@ void GetDesktopSize(int& width, int& height) {
     width = m.w;
     height = m.h;
   }
+}
+
+int DisplayCount() {
+  if (!app.display) return 0;
+  const int n = SDL_GetNumVideoDisplays();
+  return n > 0 ? n : 0;
+}
+
+bool GetDisplayBounds(int index, int& x, int& y, int& width, int& height) {
+  x = y = width = height = 0;
+  if (!app.display || index < 0 || index >= DisplayCount()) return false;
+  SDL_Rect r{};
+  if (SDL_GetDisplayBounds(index, &r) != 0) return false;
+  x = r.x;
+  y = r.y;
+  width = r.w;
+  height = r.h;
+  return true;
 }
 
 // --- OpenGL contexts -----------------------------------------------------------------------

@@ -24,7 +24,8 @@ namespace gw {
 // Starts the toolkit; `title` is the application's title (window captions,
 // message boxes).  True when a display is there.  Safe to call again.
 bool AppInit(const std::string& title);
-// Closes every window and context, restores the display mode, stops SDL.
+// Closes every window and context and the joysticks, restores the display
+// mode, stops SDL.
 void AppShutdown();
 bool HasDisplay();
 const std::string& AppTitle();
@@ -87,6 +88,11 @@ bool SetFullscreenMode(int window, int width, int height, int colourBits);
 void RestoreDisplayMode();
 bool FullscreenActive();
 void GetDesktopSize(int& width, int& height);
+// The number of displays (monitors) of the desktop; 0 without a display.
+int DisplayCount();
+// The desktop rectangle of display `index` (0 the first); false when there
+// is no such display.
+bool GetDisplayBounds(int index, int& x, int& y, int& width, int& height);
 
 // --- OpenGL contexts -----------------------------------------------------------------
 

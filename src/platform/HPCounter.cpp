@@ -22,8 +22,16 @@ std::int64_t RealTimeOfDay() {
          ts.tv_nsec / 1000000;
 }
 
+CalendarDate RealToday() {
+  std::time_t t = std::time(nullptr);
+  std::tm lt;
+  ::localtime_r(&t, &lt);
+  return {lt.tm_mday, lt.tm_mon + 1, lt.tm_year + 1900};
+}
+
 std::int64_t (*counter_source)() = RealCounter;
 std::int64_t (*time_of_day_source)() = RealTimeOfDay;
+CalendarDate (*date_source)() = RealToday;
 
 }  // namespace
 
@@ -34,6 +42,9 @@ void SetCounterSource(std::int64_t (*nanoseconds)()) { counter_source = nanoseco
 void SetTimeOfDaySource(std::int64_t (*milliseconds)()) {
   time_of_day_source = milliseconds ? milliseconds : RealTimeOfDay;
 }
+
+CalendarDate Today() { return date_source(); }
+void SetDateSource(CalendarDate (*today)()) { date_source = today ? today : RealToday; }
 
 void THPCounter::Start() { start_ns_ = CounterNanoseconds(); }
 

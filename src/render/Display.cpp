@@ -228,11 +228,13 @@ void MakeTexture(std::int32_t Breite, std::int32_t Hoehe, Byte Mipmap, Byte Glat
   }
   glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
   glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
-  glTexImage2D(GL_TEXTURE_2D, 0, InternesFormat, Breite, Hoehe, 0, static_cast<GLenum>(Format),
-               GL_UNSIGNED_BYTE, Pixel);
+  // GLU's mipmaps upload level 0 themselves: the picture goes to the card once.
   if (TerrainMipmaps == 1 && Mipmap == 1)
     gluBuild2DMipmaps(GL_TEXTURE_2D, InternesFormat, Breite, Hoehe, static_cast<GLenum>(Format),
                       GL_UNSIGNED_BYTE, Pixel);
+  else
+    glTexImage2D(GL_TEXTURE_2D, 0, InternesFormat, Breite, Hoehe, 0, static_cast<GLenum>(Format),
+                 GL_UNSIGNED_BYTE, Pixel);
 }
 
 }  // namespace gw

@@ -1,4 +1,7 @@
-// The far terrain mesh.
+// The far terrain: beyond the textured near terrain the landscape goes on to
+// FarViewDistance as a coarse mesh of flat-coloured cells, 1000 m apart,
+// whose colour fades from the haze toward the horizon colour with distance.
+// Drawn first, without depth test, strictly back to front.
 #pragma once
 
 #include <array>
@@ -27,7 +30,17 @@ extern std::array<std::array<FarCell, kFarZellen>, kFarZellen> FarCells;
 extern std::array<std::array<std::array<float, 3>, kFarZellen>, kFarZellen> FarCellColours;  // RGB
 extern std::int32_t FarCentreX, FarCentreY;  // centre indices (19)
 
+// Around the eye, then the distances and colours.
 void BuildFarMesh();
+void ComputeFarMeshDistances();
+// Haze colour within FogRadius - 2000 m, else toward the horizon colour
+// with |min((dist - R) / (FarViewDistance - R), 1)|.
+void ComputeFarMeshColours();
+// One kilometre row and one column toward the eye when it has left the
+// centre square.
 void ScrollFarMesh();
+// The far pass: the mesh into the view (cockpit or camera), then the cells.
+void DrawFarTerrain();
+void DrawFarCellsOrdered();
 
 }  // namespace gw

@@ -86,10 +86,18 @@ void LeseIndex(const std::string& datei, bool zeile2Ganzzahl, std::array<std::ar
   }
 }
 
+// The blocks take tiles of one size; pictures of another size are scaled.
+void PruefeGroesse(const std::string& datei, std::int32_t tiles, std::int32_t pixels, std::int32_t soll) {
+  if (tiles > 0 && pixels != soll)
+    ReportWarning(datei + ": tiles of " + std::to_string(pixels) + " pixels; the landscape blocks take " +
+                  std::to_string(soll) + ", so every tile picture is scaled to " + std::to_string(soll));
+}
+
 }  // namespace
 
 void ReadLRTileIndex() {
   LeseIndex(LRTeiDatei, false, LRTiles, LRTilesX, LRTilesY, LRTilePixels);
+  PruefeGroesse(LRTeiDatei, LRTilesX * LRTilesY, LRTilePixels, 1024);
   if (LRTilesX > 0 && LRTilesY > 0) {
     SceneryXMin = LRTiles[0][0].x1;
     SceneryXMax = LRTiles[LRTilesX - 1][0].x2;
@@ -107,6 +115,7 @@ void ReadLRTileIndex() {
 
 void ReadHRTileIndex() {
   LeseIndex(HRTeiDatei, true, HRTiles, HRTilesX, HRTilesY, HRTilePixels);
+  PruefeGroesse(HRTeiDatei, HRTilesX * HRTilesY, HRTilePixels, 512);
 }
 
 }  // namespace gw

@@ -39,10 +39,23 @@ extern std::int32_t FarViewDistance;  // outer limit of the far terrain, m
 extern float FogRadius;               // radius for fog and the far mesh, m
 
 void InitTerrainConstants();
+// The mesh around the eye (AugeX, AugeY): its points on the grid nodes and
+// the grid cell of every mesh cell (counted from the scenery corner, floor:
+// cells west or north of it are negative).
 void BuildNearMesh();
 void ComputeNearMeshDistances();
-// The mesh upkeep of one sub-step.
+// The mesh upkeep of one sub-step: a new LR block near the edge of the
+// loaded one (when the choice differs from it), a new LR window when the
+// uploaded one no longer covers the mesh, else at most one row and one
+// column scrolled toward the eye.
 void UpdateNearMesh();
+// The uploaded LR window covers the mesh around the eye (the columns and
+// rows of AugeX -+ NearTerrainRadius, AugeY -+ NearTerrainRadius, within
+// the block's 9).
+bool LRFensterDecktMesh();
+// The mesh built anew, the window uploaded around it, the texture
+// coordinates of every point.
+void ErneuereLRFenster();
 // Called after a camera relocation and after the terrain upkeep of every
 // sub-step; there is nothing to do at these points.
 void NearSceneResetHook();

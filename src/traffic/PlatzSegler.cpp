@@ -28,7 +28,6 @@ constexpr float Drehrate = 15.0f / 57.3f;    // on the spot, 15 degrees a second
 constexpr float FuenfGrad = 0.0872600f;
 constexpr float EinGrad = 0.017452f;
 constexpr float Keine = 9999.0f;
-constexpr std::int32_t KeineThermik = 9999;
 
 struct Segler {
   std::int32_t a, k;
@@ -401,10 +400,9 @@ void MovePlatzSeglerThermik(std::int32_t a, std::int32_t k, std::int32_t p) {
   Segler g = Hole(a, k);
   PlatzVerkehrObjekt& S = g.S;
   const float F = Framerate;
-  auto gueltig = [](std::int32_t t) { return t >= 0 && t < ThermikAnzahl && t < MaxThermiken; };
 
   // 1. A thermal to use.
-  if (!gueltig(S.ThermikNr) || S.z > Thermiken[static_cast<std::size_t>(S.ThermikNr)].SaeulenFuss) {
+  if (!ThermikGueltig(S.ThermikNr) || S.z > Thermiken[static_cast<std::size_t>(S.ThermikNr)].SaeulenFuss) {
     S.Verlasshoehe = S.z - 500.0f;
     S.Rueckkehrpunkt = Naechster(g.A, p);
     S.ThermikNr = FindPlatzAufwind(a, k);
@@ -417,7 +415,7 @@ void MovePlatzSeglerThermik(std::int32_t a, std::int32_t k, std::int32_t p) {
   const RoutenPunkt& RP = Pkt(g.A, S.Rueckkehrpunkt);
   float steigen = 0, V = V0, w = w0;
   bool kreist = false;
-  if (gueltig(S.ThermikNr)) {
+  if (ThermikGueltig(S.ThermikNr)) {
     // 3. Circling while the glide back to the return point is still made.
     const Thermik& th = Thermiken[static_cast<std::size_t>(S.ThermikNr)];
     const RoutenPunkt& P = Pkt(g.A, p);
@@ -463,13 +461,13 @@ void MovePlatzSeglerThermik(std::int32_t a, std::int32_t k, std::int32_t p) {
   S.Sinken = w;
 
   // 6. A dissolving thermal, or the cloud base near.
-  if (gueltig(S.ThermikNr)) {
+  if (ThermikGueltig(S.ThermikNr)) {
     const Thermik& th = Thermiken[static_cast<std::size_t>(S.ThermikNr)];
     if (th.Aufloesend == 1 || S.z < th.Obergrenze + 50.0f) S.ThermikNr = KeineThermik;
   }
 
   // 7. The end of the thermal phase.
-  if (!gueltig(S.ThermikNr) || S.z < S.Verlasshoehe || S.z > GetTerrainHeight(S.x, S.y) - 130.0f) {
+  if (!ThermikGueltig(S.ThermikNr) || S.z < S.Verlasshoehe || S.z > GetTerrainHeight(S.x, S.y) - 130.0f) {
     S.AktPunkt = static_cast<std::uint16_t>(S.Rueckkehrpunkt);
     S.PunktAbstand = Abstand(S, RP);
     S.ThermikNr = KeineThermik;

@@ -1,6 +1,8 @@
 // The frame driver of the airfield traffic in the render pass: every
 // airfield near the eye moves its traffic and draws it with its ropes and
 // cables.
+#include "traffic/VerkehrZeichnen.h"
+
 #include <algorithm>
 #include <cmath>
 

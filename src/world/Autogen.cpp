@@ -4,5 +4,6 @@ namespace gw {
 
 void RegisterGroundObjects() {}
 void AutogenReleaseStep() {}
+void UpdateDrawAutogen(std::int32_t, std::int32_t) {}
 
 }  // namespace gw

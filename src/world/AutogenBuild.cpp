@@ -2,6 +2,8 @@
 
 namespace gw {
 
+Zellkarte<AutogenZelle> AutogenGrid{};
+
 void BuildAutogen() {}
 
 }  // namespace gw

@@ -2,7 +2,8 @@
 // would: it starts up and runs its frames; the quit dialog (Esc, then N to go
 // on or Enter to end) or the window manager's close request end the flight;
 // it shuts down in order, starts the selection program (the demo's stand-in
-// says so on its output) and ends with exit code 0.
+// says so on its output) and ends with exit code 0, also without a sound
+// device.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -13,11 +14,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "support/TestSupport.h"
 
@@ -45,6 +51,7 @@ struct Xlib {
   XErrorHandler (*SetErrorHandler)(XErrorHandler) = nullptr;
   int (*GetWindowProperty)(Display*, Window, Atom, long, long, Bool, Atom, Atom*, int*, unsigned long*,
                            unsigned long*, unsigned char**) = nullptr;
+  XImage* (*GetImage)(Display*, Drawable, int, int, unsigned int, unsigned int, unsigned long, int) = nullptr;
 
   bool Load() {
     lib = dlopen("libX11.so.6", RTLD_NOW);
@@ -60,8 +67,9 @@ struct Xlib {
     Free = reinterpret_cast<decltype(Free)>(dlsym(lib, "XFree"));
     SetErrorHandler = reinterpret_cast<decltype(SetErrorHandler)>(dlsym(lib, "XSetErrorHandler"));
     GetWindowProperty = reinterpret_cast<decltype(GetWindowProperty)>(dlsym(lib, "XGetWindowProperty"));
+    GetImage = reinterpret_cast<decltype(GetImage)>(dlsym(lib, "XGetImage"));
     if (!(OpenDisplay && CloseDisplay && InternAtom && QueryTree && FetchName && GetWindowAttributes &&
-          SendEvent && Flush && Free && SetErrorHandler && GetWindowProperty))
+          SendEvent && Flush && Free && SetErrorHandler && GetWindowProperty && GetImage))
       return false;
     // Windows of other tests on the same server come and go while the tree is walked.
     SetErrorHandler([](Display*, XErrorEvent*) { return 0; });
@@ -117,6 +125,13 @@ struct Xlib {
   }
 };
 
+// A window's picture: 0xRRGGBB per pixel, rows from the top.
+struct Bild {
+  int w = 0, h = 0;
+  std::vector<std::uint32_t> px;
+  std::uint32_t At(int x, int y) const { return px[static_cast<std::size_t>(y) * w + x]; }
+};
+
 // Waits for the process; its exit status, or -1 when it has not ended in time.
 int WaitFor(pid_t pid, int seconds) {
   for (int i = 0; i < seconds * 20; ++i) {
@@ -127,10 +142,57 @@ int WaitFor(pid_t pid, int seconds) {
   return -1;
 }
 
+// An X server of the test's own (Xvfb), so that no other test's window lies
+// over the one whose picture is read.
+class EigenerServer {
+ public:
+  EigenerServer() {
+    int fd[2];
+    if (::pipe(fd) != 0) return;
+    const std::string schreib = std::to_string(fd[1]);
+    char* argv[] = {
+        const_cast<char*>("Xvfb"),      const_cast<char*>("-displayfd"), const_cast<char*>(schreib.c_str()),
+        const_cast<char*>("-screen"),   const_cast<char*>("0"),          const_cast<char*>("1280x1024x24"),
+        const_cast<char*>("-nolisten"), const_cast<char*>("tcp"),        nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, fd[0]);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const int rc = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fd[1]);
+    if (rc != 0) {
+      pid_ = -1;
+      ::close(fd[0]);
+      return;
+    }
+    std::string nummer;
+    char c = 0;
+    while (::read(fd[0], &c, 1) == 1 && c != '\n') nummer.push_back(c);
+    ::close(fd[0]);
+    if (!nummer.empty()) display_ = ":" + nummer;
+  }
+  ~EigenerServer() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGTERM);
+      if (WaitFor(pid_, 5) == -1) {
+        ::kill(pid_, SIGKILL);
+        WaitFor(pid_, 5);
+      }
+    }
+  }
+  const std::string& Display() const { return display_; }  // empty when it could not start
+
+ private:
+  pid_t pid_ = -1;
+  std::string display_;
+};
+
 // One run of the real program on a copy of the demo base folder, so that the
-// flight's files land there.
+// flight's files land there; on the given X display, or the test run's.
 class DemoRun {
  public:
+  explicit DemoRun(std::string display = "") : display_(std::move(display)) {}
   ~DemoRun() {
     if (pid_ > 0 && WaitFor(pid_, 0) == -1) {
       ::kill(pid_, SIGKILL);
@@ -140,15 +202,24 @@ class DemoRun {
   }
 
   // Starts the program and waits for its window; false (with `why`) when
-  // that fails.
-  bool Start(std::string* why) {
-    if (!x_.Load() || !(d_ = x_.OpenDisplay(nullptr))) {
+  // that fails.  `lines` replace lines of the demo's start file.
+  bool Start(std::string* why, const std::vector<std::pair<int, std::string>>& lines = {}) {
+    if (!x_.Load() || !(d_ = x_.OpenDisplay(display_.empty() ? nullptr : display_.c_str()))) {
       *why = "cannot open the X display";
       return false;
     }
     base_ = gwtest::MakeTempFolder("e2e");
     const std::string& base = base_;
     fs::copy(GW_DEMO_DIR, base, fs::copy_options::recursive);
+    if (!lines.empty()) {
+      std::vector<std::string> text;
+      std::stringstream in(gwtest::ReadFile(base + "Daten/startinfo.txt"));
+      for (std::string l; std::getline(in, l);) text.push_back(l);
+      for (const auto& [n, value] : lines) text.at(n - 1) = value + "\r";
+      std::string joined;
+      for (const auto& l : text) joined += l + "\n";
+      gwtest::WriteFile(base + "Daten/startinfo.txt", joined);
+    }
     log_ = base + "output.txt";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -157,7 +228,14 @@ class DemoRun {
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
     std::string program = std::string(GW_BINARY_DIR) + "/gleitwerk";
     char* argv[] = {program.data(), nullptr};
-    int rc = posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, environ);
+    std::vector<std::string> umgebung;
+    for (char** e = environ; *e; ++e)
+      if (display_.empty() || std::string(*e).rfind("DISPLAY=", 0) != 0) umgebung.emplace_back(*e);
+    if (!display_.empty()) umgebung.push_back("DISPLAY=" + display_);
+    std::vector<char*> envp;
+    for (auto& e : umgebung) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    int rc = posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) {
       *why = "cannot start " + program;
@@ -179,12 +257,55 @@ class DemoRun {
 
   // A key pressed and released by the X test extension, into the window.
   void Key(const std::string& key, int hold_ms) {
-    const std::string cmd = "xdotool windowfocus " + std::to_string(w_) + " keydown " + key + " sleep " +
+    const std::string cmd = Xdotool() + " windowfocus " + std::to_string(w_) + " keydown " + key + " sleep " +
                             std::to_string(hold_ms / 1000.0) + " keyup " + key + " >/dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
   }
 
+  // Keys pressed and released in one xdotool chain of keydown, keyup and
+  // sleep steps, into the window.
+  void Keys(const std::string& schritte) {
+    const std::string cmd =
+        Xdotool() + " windowfocus " + std::to_string(w_) + " " + schritte + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  }
+
   void RequestClose() { x_.RequestClose(d_, w_); }
+
+  // The picture the window shows now.
+  Bild Picture() {
+    Bild b;
+    XWindowAttributes a{};
+    if (!x_.GetWindowAttributes(d_, w_, &a)) return b;
+    XImage* img = x_.GetImage(d_, w_, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height),
+                              ~0UL, ZPixmap);
+    if (!img) return b;
+    b.w = a.width;
+    b.h = a.height;
+    b.px.resize(static_cast<std::size_t>(b.w) * b.h);
+    for (int y = 0; y < b.h; ++y)
+      for (int x = 0; x < b.w; ++x) {
+        const auto* p = reinterpret_cast<const std::uint8_t*>(img->data + y * img->bytes_per_line + x * 4);
+        b.px[static_cast<std::size_t>(y) * b.w + x] =
+            static_cast<std::uint32_t>(p[2] << 16 | p[1] << 8 | p[0]);
+      }
+    img->f.destroy_image(img);
+    return b;
+  }
+
+  // Is a window of the program named `name` open?
+  bool HasWindow(const std::string& name) { return x_.Find(d_, DefaultRootWindow(d_), name, pid_) != 0; }
+
+  // A drag with the left button from (x0, y0) to (x1, y1), window pixels.
+  void Drag(int x0, int y0, int x1, int y1) {
+    const std::string w = std::to_string(w_);
+    const std::string cmd = Xdotool() + " mousemove --window " + w + " " + std::to_string(x0) + " " +
+                            std::to_string(y0) + " sleep 0.3 mousedown 1 sleep 0.3 mousemove --window " + w +
+                            " " + std::to_string((x0 + x1) / 2) + " " + std::to_string((y0 + y1) / 2) +
+                            " sleep 0.2 mousemove --window " + w + " " + std::to_string(x1) + " " +
+                            std::to_string(y1) + " sleep 0.5 mouseup 1 >/dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  }
 
   // Waits for the end (the shut-down pauses two seconds around freeing the
   // fonts) and checks a clean exit that started the selection program.
@@ -202,16 +323,38 @@ class DemoRun {
   }
 
   std::string Output() const { return gwtest::ReadFile(log_); }
-  // The run's base folder (ends in "/").
-  const std::string& Base() const { return base_; }
+  // A file of the run's base folder.
+  std::string File(const std::string& rel) const { return gwtest::ReadFile(base_ + rel); }
+  std::string Path(const std::string& rel) const { return base_ + rel; }
+
+  // The colour of window pixel (x, y) (from the top left) as ImageMagick
+  // reads the window, "#RRGGBB"; empty when it cannot be read.
+  std::string Pixel(int x, int y) const {
+    const std::string cmd = (display_.empty() ? "" : "DISPLAY=" + display_ + " ") + "import -window " +
+                            std::to_string(w_) + " -crop 1x1+" + std::to_string(x) + "+" + std::to_string(y) +
+                            " -depth 8 txt:- 2>/dev/null";
+    std::string out;
+    if (std::FILE* p = ::popen(cmd.c_str(), "r")) {
+      char buf[512];
+      std::size_t n;
+      while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+      ::pclose(p);
+    }
+    // A header line, then "0,0: (r,g,b)  #RRGGBB  srgb(...)".
+    const std::size_t zeile = out.find('\n');
+    const std::size_t at = zeile == std::string::npos ? zeile : out.find('#', zeile);
+    return at == std::string::npos ? "" : out.substr(at, 7);
+  }
 
  private:
+  std::string Xdotool() const { return display_.empty() ? "xdotool" : "DISPLAY=" + display_ + " xdotool"; }
+
+  std::string display_;
   Xlib x_;
   Display* d_ = nullptr;
   Window w_ = 0;
   pid_t pid_ = -1;
-  std::string log_;
-  std::string base_;
+  std::string base_, log_;
 };
 
 bool HaveDisplay() {
@@ -230,9 +373,12 @@ TEST(EndToEnd, DemoFlightStartsAndShutsDownOnACloseRequest) {
   run.ExpectCleanShutDown();
 }
 
+// Also without a sound device (OpenAL Soft with no back-end to open, as on
+// a machine without a sound card): one line says so, the flight goes on.
 TEST(EndToEnd, EscOpensTheQuitDialogNContinuesEnterEndsTheFlight) {
   if (!HaveDisplay()) GTEST_SKIP() << "no X display";
   if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xdotool";
+  ::setenv("ALSOFT_DRIVERS", "none", 1);
   DemoRun run;
   std::string why;
   ASSERT_TRUE(run.Start(&why)) << why << "; output:\n" << run.Output();
@@ -252,27 +398,210 @@ TEST(EndToEnd, EscOpensTheQuitDialogNContinuesEnterEndsTheFlight) {
   ASSERT_TRUE(run.RunsFor(1000)) << "Esc ended the program:\n" << run.Output();
   run.Key("Return", 150);
   run.ExpectCleanShutDown();
+  // The flight's files are left for the selection program: the result's 28
+  // lines of a free flight without competitors, the flight path's count of
+  // samples + 1, a line per sample and the closing line.
+  auto lines = [](const std::string& text) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2)) ++n;
+    return n;
+  };
+  const std::string result = run.File("Daten/Allgemeines/results.txt");
+  EXPECT_EQ(lines(result), 28u) << result;
+  const std::string track = run.File("Daten/Allgemeines/flightpath.trs");
+  ASSERT_FALSE(track.empty());
+  EXPECT_EQ(lines(track), std::stoul(track) + 1) << track;
+  const std::string out = run.Output();
+  const std::string line =
+      "Gleitwerk: no sound device (alcOpenDevice failed): the flight goes on without sound\n";
+  const auto first = out.find(line);
+  ASSERT_NE(first, std::string::npos) << out;
+  EXPECT_EQ(out.find(line, first + 1), std::string::npos) << out;
+}
+
+// The picture of a landscape: sky above the horizon, textured ground below
+// it, no black holes anywhere.
+void ErwarteLandschaft(const Bild& b, const std::string& wo) {
+  SCOPED_TRACE(wo);
+  ASSERT_GT(b.w, 100);
+  ASSERT_GT(b.h, 100);
+  auto rot = [](std::uint32_t c) { return static_cast<int>(c >> 16 & 255); };
+  auto gruen = [](std::uint32_t c) { return static_cast<int>(c >> 8 & 255); };
+  auto blau = [](std::uint32_t c) { return static_cast<int>(c & 255); };
+  int himmel = 0, n = 0;
+  for (int y = b.h * 3 / 100; y < b.h * 12 / 100; y += 3)
+    for (int x = 0; x < b.w; x += 5, ++n) {
+      const std::uint32_t c = b.At(x, y);
+      himmel += blau(c) > rot(c) + 20 && blau(c) > 120;
+    }
+  EXPECT_GT(himmel, n * 9 / 10) << "blue sky at the top";
+  int boden = 0, m = 0;
+  double summe = 0, quadrate = 0;
+  // Below the instrument panel.
+  for (int y = b.h * 88 / 100; y < b.h * 99 / 100; y += 2)
+    for (int x = 0; x < b.w; x += 3, ++m) {
+      const std::uint32_t c = b.At(x, y);
+      boden += gruen(c) >= blau(c) && gruen(c) > 40;
+      const double l = 0.3 * rot(c) + 0.59 * gruen(c) + 0.11 * blau(c);
+      summe += l;
+      quadrate += l * l;
+    }
+  EXPECT_GT(boden, m * 9 / 10) << "ground below the horizon";
+  const double mittel = summe / m;
+  EXPECT_GT(std::sqrt(quadrate / m - mittel * mittel), 1.5) << "photo texture, not a flat colour";
+  int schwarz = 0;
+  for (std::uint32_t c : b.px) schwarz += rot(c) + gruen(c) + blau(c) < 24;
+  EXPECT_LT(schwarz, static_cast<int>(b.px.size() / 500)) << "no black holes";
+}
+
+// Blue at the top of the picture: the flight's picture is up (not the
+// loading screen or the start transition).
+bool HimmelOben(const Bild& b) {
+  if (b.w < 10 || b.h < 10) return false;
+  int blau = 0, n = 0;
+  for (int x = 0; x < b.w; x += 7, ++n) {
+    const std::uint32_t c = b.At(x, b.h / 20);
+    blau += (c & 255) > (c >> 16 & 255) + 20;
+  }
+  return blau > n * 9 / 10;
+}
+
+// The first picture of the flight, however long the start-up takes on a
+// busy machine; then a moment more, so that it has settled.
+Bild ErstesBild(DemoRun& run) {
+  Bild b;
+  for (int i = 0; i < 120 && !HimmelOben(b); ++i) {
+    if (!run.RunsFor(500)) return b;
+    b = run.Picture();
+  }
+  run.RunsFor(1500);
+  return run.Picture();
+}
+
+double Unterschied(const Bild& a, const Bild& b) {
+  if (a.px.size() != b.px.size() || a.px.empty()) return 1e9;
+  double d = 0;
+  for (std::size_t i = 0; i < a.px.size(); ++i)
+    for (int s : {0, 8, 16})
+      d += std::abs(static_cast<int>(a.px[i] >> s & 255) - static_cast<int>(b.px[i] >> s & 255));
+  return d / (3.0 * static_cast<double>(a.px.size()));
+}
+
+TEST(EndToEnd, TheDemoShowsSkyAndLandscapeAndTheMouseTurnsTheHead) {
+  if (!HaveDisplay()) GTEST_SKIP() << "no X display";
+  if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xdotool";
+  EigenerServer server;
+  if (server.Display().empty()) GTEST_SKIP() << "no Xvfb of the test's own";
+  DemoRun run(server.Display());
+  std::string why;
+  ASSERT_TRUE(run.Start(&why)) << why << "; output:\n" << run.Output();
+  const Bild vorher = ErstesBild(run);
+  ErwarteLandschaft(vorher, "on the runway");
+  ASSERT_TRUE(run.RunsFor(500));
+  EXPECT_LT(Unterschied(vorher, run.Picture()), 2.0) << "before the start nothing moves";
+  // A left drag from the middle up toward the top: the pilot looks up.
+  run.Drag(vorher.w / 2, vorher.h / 2, vorher.w / 2 + 60, vorher.h / 8);
+  ASSERT_TRUE(run.RunsFor(800));
+  const Bild nachher = run.Picture();
+  EXPECT_GT(Unterschied(vorher, nachher), 12.0) << "the view turned";
+  run.RequestClose();
+  run.ExpectCleanShutDown();
+}
+
+TEST(EndToEnd, OtherScreenSizesDetailsAndTheSecondWindowStartDrawAndQuit) {
+  if (!HaveDisplay()) GTEST_SKIP() << "no X display";
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, std::string>> zeilen;
+    int breite;
+    bool zweites;
+  } cases[] = {
+      {"640 x 480", {{4, "1"}}, 640, false},
+      {"terrain detail 14", {{52, "14"}}, 1024, false},
+      {"the second window", {{40, "1"}, {77, "1"}}, 1024, true},
+  };
+  EigenerServer server;
+  if (server.Display().empty()) GTEST_SKIP() << "no Xvfb of the test's own";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DemoRun run(server.Display());
+    std::string why;
+    ASSERT_TRUE(run.Start(&why, c.zeilen)) << why << "; output:\n" << run.Output();
+    const Bild b = ErstesBild(run);
+    EXPECT_EQ(b.w, c.breite);
+    ErwarteLandschaft(b, c.name);
+    EXPECT_EQ(run.HasWindow("Cockpitfenster"), c.zweites);
+    run.RequestClose();
+    run.ExpectCleanShutDown();
+  }
+}
+
+// F, K and J as a pilot presses them: the screenshot lands in the photo
+// folder, the moving map shows its info box in its colour, and recording
+// switched on and off again leaves a video that ffprobe reads.  On an X
+// server of its own: the pixel read back is the map's, not that of another
+// test's window lying over it.
+TEST(EndToEnd, PhotoMapAndVideoKeys) {
+  if (!HaveDisplay()) GTEST_SKIP() << "no X display";
+  if (std::system("command -v xdotool >/dev/null 2>&1 && command -v import >/dev/null 2>&1 && "
+                  "command -v ffprobe >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "no xdotool, ImageMagick or ffprobe";
+  EigenerServer server;
+  if (server.Display().empty()) GTEST_SKIP() << "no Xvfb of the test's own";
+  DemoRun run(server.Display());
+  std::string why;
+  ASSERT_TRUE(run.Start(&why)) << why << "; output:\n" << run.Output();
+  ASSERT_TRUE(run.RunsFor(6000)) << "ended before a key was pressed:\n" << run.Output();
+  run.Key("f", 100);
+  ASSERT_TRUE(run.RunsFor(800));
+  EXPECT_FALSE(run.File("Daten/Fotos/Demo00001.PCX").empty()) << run.Output();
+  run.Key("k", 100);
+  ASSERT_TRUE(run.RunsFor(1000));
+  EXPECT_EQ(run.Pixel(10, 10), "#F1F6BA");  // the info box
+  run.Key("j", 100);
+  ASSERT_TRUE(run.RunsFor(2000));
+  run.Key("j", 100);
+  ASSERT_TRUE(run.RunsFor(500));
+  run.Key("Escape", 100);
+  ASSERT_TRUE(run.RunsFor(1000));
+  run.Key("Return", 150);
+  run.ExpectCleanShutDown();
+  const std::string cmd =
+      "ffprobe -v error -select_streams v:0 -count_frames -show_entries "
+      "stream=codec_name,nb_read_frames -of default=nw=1 '" +
+      run.Path("Daten/Videos/Gleitwerk.avi") + "' 2>&1";
+  std::string probe;
+  if (std::FILE* p = ::popen(cmd.c_str(), "r")) {
+    char buf[512];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) probe.append(buf, n);
+    ::pclose(p);
+  }
+  EXPECT_NE(probe.find("codec_name=mjpeg"), std::string::npos) << probe;
+  const std::size_t at = probe.find("nb_read_frames=");
+  ASSERT_NE(at, std::string::npos) << probe;
+  EXPECT_GT(std::stoi(probe.substr(at + 15)), 5) << probe;
 }
 
 // The demo's winch launch at Talheim flown by a pilot at the keyboard: SPACE,
-// then after the lift-off the elevator pulled in half-second taps (held
-// down it would pull the glider over the top of the launch).  The flight
-// path written at the shut-down climbs to about a third of the 900 m cable.
-// It needs the flight keys (SPACE, the arrow keys) and the flight recorder.
-TEST(EndToEnd, DISABLED_WinchLaunchClimbsToTheReleaseHeight) {
+// then at the lift-off the elevator pulled to a little over half its travel
+// (Down held for 1.1 s) and held there (Up pressed with Down: the two keys
+// cancel, the pilot's hand stays on the stick).  The flight path written at
+// the shut-down climbs to about a third of the 900 m cable.  On an X server
+// of its own: no other test's window takes the focus during the long hold.
+TEST(EndToEnd, WinchLaunchClimbsToTheReleaseHeight) {
   if (!HaveDisplay()) GTEST_SKIP() << "no X display";
   if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xdotool";
-  DemoRun run;
+  EigenerServer server;
+  if (server.Display().empty()) GTEST_SKIP() << "no Xvfb of the test's own";
+  DemoRun run(server.Display());
   std::string why;
   ASSERT_TRUE(run.Start(&why)) << why << "; output:\n" << run.Output();
   ASSERT_TRUE(run.RunsFor(6000)) << "ended before a key was pressed:\n" << run.Output();
   run.Key("space", 1500);
-  // The ground run, then about 45 s of climb on the cable.
+  // The ground run, then about 40 s of climb on the cable.
   ASSERT_TRUE(run.RunsFor(8000));
-  for (int i = 0; i < 45; ++i) {
-    run.Key("Down", 500);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  }
+  run.Keys("keydown Down sleep 1.1 keydown Up sleep 45 keyup Up keyup Down");
   ASSERT_TRUE(run.RunsFor(5000));
   run.Key("Escape", 100);
   ASSERT_TRUE(run.RunsFor(1000));
@@ -281,7 +610,7 @@ TEST(EndToEnd, DISABLED_WinchLaunchClimbsToTheReleaseHeight) {
 
   // Samples: number, time, latitude, longitude, altitude, ground, ... in
   // fields of 10 characters.
-  const std::string track = gwtest::ReadFile(run.Base() + "Daten/Allgemeines/flightpath.trs");
+  const std::string track = run.File("Daten/Allgemeines/flightpath.trs");
   std::istringstream zeilen(track);
   std::string zeile;
   std::getline(zeilen, zeile);

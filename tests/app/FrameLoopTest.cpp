@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/CallTrace.h"
 #include "app/FrameLoop.h"
 #include "app/Lebenszyklus.h"
 #include "controls/Ansichten.h"
+#include "core/CallTrace.h"
 #include "core/StartInfo.h"
 #include "core/Timing.h"
 #include "core/Variablen.h"
@@ -204,6 +204,7 @@ TEST_F(FrameLoopTest, FlightSubStepOrder) {
                                           "UpdateFlightSounds",
                                           "UpdateVarioSound",
                                           "UpdateTowEngineSound",
+                                          "FotoAmFrameEnde",
                                           "FlugschreiberSample"};
   EXPECT_EQ(g_calls, order);
   // The second window holds the main window's view straight ahead from the cockpit.
@@ -338,7 +339,7 @@ TEST_F(FrameLoopTest, CrashedGliderKeepsOnlyTheTail) {
   Gelandet = 1;
   FrameZaehler = 30;
   DoFrame();
-  const std::vector<std::string> expected = {"PlaySoundSlot", "FlugschreiberSample"};
+  const std::vector<std::string> expected = {"PlaySoundSlot", "FotoAmFrameEnde", "FlugschreiberSample"};
   EXPECT_EQ(g_calls, expected);
   EXPECT_EQ(FrameZaehler, 30);
 }

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "app/Lebenszyklus.h"
 #include "controls/Joysticktools.h"
 #include "controls/Tastatur.h"
-#include "app/CallTrace.h"
-#include "app/Lebenszyklus.h"
+#include "core/CallTrace.h"
 #include "core/StartInfo.h"
 #include "core/Timing.h"
 #include "core/Variablen.h"

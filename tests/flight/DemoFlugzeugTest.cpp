@@ -102,11 +102,11 @@ TEST(DemoFlugzeug, CockpitLayoutForTheStartFilesScreen) {
   EXPECT_EQ(ac.Einziehfahrwerk, 1);
   EXPECT_EQ(ac.Woelbklappenhebel, 0);
   EXPECT_EQ(gw::FahrwerkAnzeige, 1);
-  EXPECT_FLOAT_EQ(ac.Instrumente[0].Maximum, 300.0f);
-  EXPECT_FLOAT_EQ(ac.Instrumente[3].MitteX, 256.0f);
+  EXPECT_FLOAT_EQ(ac.Instrumente[0].Maximum, 280.0f);
+  EXPECT_FLOAT_EQ(ac.Instrumente[3].MitteX, -82.0f);  // mm right of the panel's top centre
   EXPECT_EQ(ac.Instrumente[6].Farbe[0], 250);
   EXPECT_EQ(ac.FadenFarbe[0], 220);
-  EXPECT_FLOAT_EQ(ac.KnueppelRuhewinkel[1], 8.0f);
+  EXPECT_FLOAT_EQ(ac.KnueppelRuhewinkel[1], 6.0f);
   EXPECT_FLOAT_EQ(gw::Sichtwinkel, 50.0f);
   EXPECT_FLOAT_EQ(gw::KopfNickStandard, -8.0f / 57.3f);
   EXPECT_FLOAT_EQ(gw::Pilotenauge.x, 1.15f);

@@ -77,3 +77,27 @@ TEST(Dateien, MakeFoldersReusesExistingSpelling) {
 }
 
 }  // namespace
+
+namespace {
+
+// The whole-file writer either puts the new content under the name or leaves
+// the name as it was, and never leaves its temporary file behind.
+TEST(Dateien, WriteFileReplacingIsAllOrNothing) {
+  std::string root = gwtest::MakeTempFolder("replace");
+  gwtest::WriteFile(root + "Daten/Allgemeines/results.txt", "old flight");
+  EXPECT_EQ(gw::WriteFileReplacing(root + "daten\\allgemeines\\RESULTS.TXT", "new\r\nflight\r\n"), "");
+  EXPECT_EQ(gwtest::ReadFile(root + "Daten/Allgemeines/results.txt"), "new\r\nflight\r\n");
+  EXPECT_FALSE(gw::FileExists(root + "Daten/Allgemeines/results.txt.tmp"));
+
+  // A folder in the file's place, and a missing folder: refused, nothing written.
+  gw::MakeFolders(root + "Daten/Allgemeines/flightpath.trs");
+  EXPECT_NE(gw::WriteFileReplacing(root + "Daten\\Allgemeines\\flightpath.trs", "x"), "");
+  EXPECT_NE(gw::WriteFileReplacing(root + "Daten\\Fehlt\\results.txt", "x"), "");
+  EXPECT_FALSE(gw::FileExists(root + "Daten/Allgemeines/flightpath.trs.tmp"));
+
+  EXPECT_TRUE(gw::RemoveFile(root + "daten\\allgemeines\\results.txt"));
+  EXPECT_FALSE(gw::FileExists(root + "Daten/Allgemeines/results.txt"));
+  EXPECT_TRUE(gw::RemoveFile(root + "Daten\\Allgemeines\\results.txt"));  // already gone
+}
+
+}  // namespace

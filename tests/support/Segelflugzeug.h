@@ -91,6 +91,8 @@ inline void SetzeSegelflugzeug() {
   BremsklappenSchritt = 0.1f;
   BremsklappenMax = 0.5f;
   VneKlappe[1] = 70;
+  MaxLastvielfaches = 7;
+  BuffetAbstand = -0.5f;
 
   // Exterior model: origin 1 m above the wheel, wing tips at +-7.5 m,
   // 0.8 m above the wheel.

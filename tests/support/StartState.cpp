@@ -19,16 +19,21 @@
 #include <string>
 #include <vector>
 
-#include "app/CallTrace.h"
 #include "app/Ladebildschirm.h"
 #include "app/Lebenszyklus.h"
+#include "cockpit/ComputerSeiten.h"
 #include "cockpit/Meldungen.h"
+#include "cockpit/Panel.h"
 #include "cockpit/Sollfahrttools.h"
+#include "cockpit/UnitEndanflug.h"
 #include "controls/Ansichten.h"
 #include "controls/Blickwinkel.h"
+#include "controls/ForceFeedback.h"
 #include "controls/Joysticktools.h"
 #include "controls/Knueppel.h"
+#include "controls/Optionen.h"
 #include "controls/Tastatur.h"
+#include "core/CallTrace.h"
 #include "core/StartInfo.h"
 #include "core/Timing.h"
 #include "core/Variablen.h"
@@ -45,34 +50,50 @@
 #include "flight/Ruhepause.h"
 #include "flight/Schlepp.h"
 #include "flight/Startvorgang.h"
+#include "flight/ThermikKarte.h"
 #include "flight/Turbulenz.h"
 #include "flight/Winde.h"
 #include "platform/Fenster.h"
 #include "platform/Fgw.h"
 #include "platform/FgwZeichnen.h"
 #include "platform/HPCounter.h"
+#include "platform/Haptik.h"
 #include "platform/Prozess.h"
 #include "platform/Report.h"
+#include "platform/SoundDevice.h"
 #include "platform/Tastatur.h"
 #include "platform/Zufall.h"
 #include "render/Bilder.h"
 #include "render/Display.h"
 #include "render/FarTerrain.h"
+#include "render/Himmel.h"
+#include "render/Instrumentelemente.h"
 #include "render/KachelIndex.h"
 #include "render/Kacheln.h"
 #include "render/NearMesh.h"
+#include "render/NearTerrain.h"
+#include "render/Patches.h"
+#include "render/Segelflugzeug.h"
+#include "render/StatischeObjekte.h"
 #include "render/TexturText.h"
+#include "render/ThermikSaeulen.h"
 #include "render/Transform.h"
 #include "render/Wolken.h"
+#include "render/Wolkenschatten.h"
+#include "sound/SoundModelle.h"
 #include "sound/SoundU.h"
 #include "tasks/Flugaufgaben.h"
+#include "tasks/Flugschreiber.h"
+#include "tasks/Fotos.h"
 #include "tasks/Karte.h"
 #include "tasks/Video.h"
 #include "traffic/Kumpel.h"
 #include "traffic/PlatzVerkehr.h"
 #include "traffic/Staub.h"
 #include "traffic/Verkehr.h"
+#include "traffic/ZusatzVerkehr.h"
 #include "world/AktuellerFlugplatz.h"
+#include "world/AutogenBuild.h"
 #include "world/DDD.h"
 #include "world/Flugplaetze.h"
 #include "world/Gelaende.h"
@@ -107,24 +128,42 @@ void Keep(List& l, T&... v) {
 List TakeStartState() {
   using namespace gw;
   List l;
+  // cockpit/ComputerSeiten.h
+  Keep(l, ReferenzPunkt, EndanflugFahrt, EndanflugKurs, EndanflugSteigen, EndanflugReserve, EndanflugKlappe,
+       EndanflugSeite, EndanflugZiel, EndanflugGezeigt, ComputerZeilen);
   // cockpit/Meldungen.h
   Keep(l, CockpitMessages);
+  // cockpit/Panel.h
+  Keep(l, PanelTex, CockpitAtlasTex, PanelGrid);
   // cockpit/Sollfahrttools.h
   Keep(l, VarioRohPuffer, VarioTEPuffer, AveragerPuffer, VarioRaw, VarioTE, VarioAverager, VarioSollfahrtMode,
        Sollfahrt, SollfahrtSinken, SollfahrtSignal, PolarA, PolarB, PolarC, PolarPoints);
+  // cockpit/UnitEndanflug.h
+  Keep(l, FlapCount, FlapPolarTable, FlapVne, EndanflugInduziert84, EndanflugInduziert85, EndanflugKf,
+       EndanflugFlaeche, GleitTabelle, GleitMaxStufe, BestFlapList, BestFlapAnzahl, EndanflugMasse,
+       EndanflugDichte, EndanflugVerfuegbar);
   // controls/Ansichten.h
   Keep(l, SichtObjekt, SichtFreieKamera, SichtVerfolger, SichtHeck, SichtVorbeiflug, SichtFesteKamera,
        SichtLandefeld, SichtZiel, SichtSmartview, SichtPadlockLandefeld, SichtPadlockWendepunkt, SmartNick,
-       SmartGier, Kameraabstand, Vorbeiflugabstand, CameraDistance, SichtKurs);
+       SmartGier, Kameraabstand, Vorbeiflugabstand, CameraDistance, SichtKurs, SichtObjektIndex, ObjektWahl,
+       ObjektWahlIndex, KartenFramerate, KarteFlugplaetze);
   // controls/Blickwinkel.h
   Keep(l, KameraGier, KameraNick, KameraRoll);
+  // controls/ForceFeedback.h
+  Keep(l, FFBEffekte, FFBStossGespielt);
   // controls/Joysticktools.h
-  Keep(l, JoystickVorhanden, JoystickAktiv, JoystickMitteX, JoystickMitteY);
+  Keep(l, JoystickVorhanden, JoystickZAchse, FFBVerfuegbar, JoystickCoolieHat, Ruder1, Ruder2, Ruder3,
+       RuderVorhanden, JoystickAktiv, JoystickX, JoystickY, JoystickZ, JoystickRuder, JoystickPOV,
+       JoystickKnopf1, JoystickKnopf2, JoystickMitteX, JoystickMitteY, RuderachsenGeschw);
   // controls/Knueppel.h
   Keep(l, KnueppelLaengs, KnueppelQuer);
+  // controls/Optionen.h
+  Keep(l, KonkurrentNamenAn, FramerateAnzeige, ComputerOn, HoeheUeberGrundAnzeige, LandefelderMarkieren,
+       ThermikAnzeigeAn, HoehenmesserVerstellen);
   // controls/Tastatur.h
-  Keep(l, Autokoordination, Schrittzeit, HoehenruderMax, HoehenruderSchritt, QuerruderMax);
-  // app/CallTrace.h
+  Keep(l, Autokoordination, ZeitrafferAn, Schrittzeit, Ruderwirkung, RuderwirkungSchritt, HoehenruderMax,
+       HoehenruderSchritt, QuerruderMax, QuerruderSchritt, SeitenruderMax, SeitenruderSchritt, TastenZeit);
+  // core/CallTrace.h
   Keep(l, g_call_observer);
   // app/Ladebildschirm.h
   Keep(l, LadePanelLinks, LadePanelOben, LadePanelRechts, LadePanelUnten);
@@ -181,7 +220,7 @@ List TakeStartState() {
        ThermikSteigen, HangSteigen, FahrwerkAus, FahrwerkVorher, HudAn, ShowGroundMarks, Autopilot,
        SchleppFlugplatz, StartPunktX, StartPunktY, SeilrissMoeglich, Seilriss, Seilrisshoehe, WindSoundFahrt,
        KopfGier, KopfNick, KopfGierStandard, KopfNickStandard, KopfGierIst, KopfNickIst, SichtGier, SichtNick,
-       Beenden, BeendenGewaehlt);
+       LinkeMaustaste, RechteMaustaste, MausX, MausY, MausKopfModus, Beenden, BeendenGewaehlt);
   // core/strings.h
   Keep(l, TextA, TextB, UnitText);
   // flight/AC.h
@@ -194,7 +233,9 @@ List TakeStartState() {
        WindgeraeuschFaktor, ACKennzahl, Doppelsitzer, CockpitModellDatei, AussenModellDatei, Motorleistung,
        MaxFahrtMotorstart, Kraftstoff, CosStabileQuerlage, Zusatzmasse);
   // flight/Aufwind.h
-  Keep(l, Thermiken, ThermikAnzahl, AktThermik, ThermikAenderung);
+  Keep(l, Thermiken, ThermikAnzahl, AktThermik, ThermikAenderung, ThermikMax, ThermikSoll,
+       ThermikSchrittAnzahl, ThermikZeiger, LetzteGeaenderteThermik, SichtbareThermiken,
+       SichtbareThermikAnzahl, ThermikXMin, ThermikXMax, ThermikYMin, ThermikYMax);
   // flight/Bodenkontakt.h
   Keep(l, AufLandefeld, Aufrecht, Aufgesetzt, HartAufgeschlagen, EndeFrame, Rollgeschwindigkeit,
        Fluegelspitze1Z, Fluegelspitze2Z, BodenUnterFluegel1, BodenUnterFluegel2, FFBAufsetzen, FFBAbsturz,
@@ -211,7 +252,8 @@ List TakeStartState() {
   Keep(l, Wenderate, Bahnwinkelrate, Gierrate, Luftdichte, CA, CW, CQ, Auftrieb, Widerstand, Seitenkraft,
        Schub, WindSchrittX, WindSchrittY, BahnwinkelGefaltet);
   // flight/Grenzen.h
-  Keep(l, TrudelStartFrame);
+  Keep(l, TrudelStartFrame, TrudelVorstufe, FFBBuffet, FFBUeberfahrt, TrudelEinstieg, TrudelRichtung,
+       BuffetTon, BuffetWackeln, FFBBuffetGesetzt);
   // flight/Motor.h
   Keep(l, MotorAn, MotorStartet, MotorTon, Gashebel, MotorUebergangZeit);
   // flight/Position.h
@@ -226,32 +268,51 @@ List TakeStartState() {
        SchleppGierRate, SchleppNickAktiv, SchleppRollAktiv, SchleppGierAktiv);
   // flight/Startvorgang.h
   Keep(l, Stillstandzeit);
+  // flight/ThermikKarte.h
+  Keep(l, ThermikKarte);
   // flight/Turbulenz.h
   Keep(l, BoeenSteigen, TurbulenzAmplitude, BoeQuerlage, BoeSchiebewinkel, BoeAnstellwinkel,
-       BoeFluegelbiegung, ThermikNicken, ThermikRollen, WackelVersatz, WackelNick);
+       BoeFluegelbiegung, ThermikNicken, ThermikRollen, WackelVersatz, WackelNick, BoeStaerke, BoeStartFrame,
+       BoeMitteFrame, BoeEndeFrame, TurbulenzRollen, TurbulenzSchieben, TurbulenzNicken, WackelSteigend,
+       WackelZiel, WackelStufe);
   // flight/Winde.h
   Keep(l, Seilwinkel, WindeAktiv, Ausklinkpunkt, WindeGehalten);
   // platform/Zufall.h
   Keep(l, RandSeed);
   // render/Bilder.h
   Keep(l, BildLadeStatus, FontHandles);
+  // render/Instrumentelemente.h
+  Keep(l, g_instrument_element_observer);
   // render/Display.h
   Keep(l, DC1, RC1, DC2, RC2, TaskbarWnd, VBHaupt, VBHauptPixel, LadeBildVB, VB1024, VB2048, VBPatch, VBFoto,
        VBCockpitBitmap, VBPanel512, VBTextur128, VBTextur256, VBMeldungen, VBComputerLCD, RendererName,
        ViewportSkala, NebelFarbe, Sichtwinkel);
   // render/FarTerrain.h
   Keep(l, FarMesh, FarCells, FarCellColours, FarCentreX, FarCentreY);
+  // render/Himmel.h
+  Keep(l, HorizontTexturId, HimmelTexturId, FlareTexturIds, SunX, SunY);
   // render/KachelIndex.h
   Keep(l, LRTiles, LRTilesX, LRTilesY, LRTilePixels, HRTiles, HRTilesX, HRTilesY, HRTilePixels, SceneryXMin,
        SceneryXMax, SceneryYMin, SceneryYMax, LRReloadMarginX, LRReloadMarginY, FlyLimitXMin, FlyLimitXMax,
        FlyLimitYMin, FlyLimitYMax);
   // render/Kacheln.h
-  Keep(l, HRTexturesOn, LRBlockI, LRBlockJ, HRBlockI, HRBlockJ);
+  Keep(l, HRTexturesOn, LRBlockI, LRBlockJ, LRBlockXMin, LRBlockXMax, LRBlockYMin, LRBlockYMax, LRBlockWidth,
+       LRBlockHeight, HRBlockI, HRBlockJ, HRBlockXMin, HRBlockXMax, HRBlockYMin, HRBlockYMax, LRGeladenI,
+       LRGeladenJ, HRGeladenI, HRGeladenJ, LRTileImages, LRTexIds, LRWindowColMin, LRWindowColMax,
+       LRWindowRowMin, LRWindowRowMax, LRFensterSpalten, LRFensterZeilen, LRFensterGeladen, HRTexIds);
   // render/NearMesh.h
   Keep(l, NearMesh, NearCells, LRTexCoords, HRTexCoords, ViewPoints, NearCentreX, NearCentreY,
        FarViewDistance, FogRadius);
+  // render/NearTerrain.h
+  Keep(l, NearCullDepth, HRCullDepth, ViewConeScale, SichtkegelFaktor, LastLRTexture);
+  // render/Patches.h
+  Keep(l, PatchTexInfos, AnzahlPatches, PatchCellMap, PatchSlots, PatchTexIds, FreePatchSlots, PatchImage);
+  // render/StatischeObjekte.h
+  Keep(l, ObjectCellMap);
   // render/TexturText.h
   Keep(l, FontTexture, FontTexture2);
+  // render/Segelflugzeug.h
+  Keep(l, StickTexturFehlversuch);
   // render/Transform.h
   Keep(l, KameraMatrix, BahnMatrix, AnstroemMatrix, KoerperMatrix, SichtMatrix, CockpitSichtMatrix,
        KopfMatrix, KnueppelMatrix, ModellMatrix, SpoilerboxMatrix, FlapboxMatrix, SinKurs, CosKurs,
@@ -262,16 +323,29 @@ List TakeStartState() {
        CosKnueppelGier, SinModellGier, CosModellGier, SinModellNick, CosModellNick, SinModellRoll,
        CosModellRoll, KnueppelRuhewinkel, BremsklappenkastenWinkel, KlappenkastenWinkel);
   // render/Wolken.h
-  Keep(l, WolkenFormen, Wolken, CloudTextureId);
+  Keep(l, WolkenFormen, Wolken, CloudTextureId, WolkenFarben, LetzteWolkenArt);
+  // render/Wolkenschatten.h
+  Keep(l, WolkenSchattenInfo, WolkenSchattenEcken);
+  // sound/SoundModelle.h
+  Keep(l, VarioOhneTE, SchleppSoundAktiv);
   // sound/SoundU.h
-  Keep(l, SoundSlotLoaded, SoundSlotLooping, SoundSlotStatus);
+  Keep(l, SoundSlotLoaded, SoundSlotLooping, SoundSlotBadFile);
   // tasks/Flugaufgaben.h
-  Keep(l, AufgabeGestartet, ZielFreigegeben);
+  Keep(l, StartPunkt, WP1Punkt, WP2Punkt, ZielPunkt, ZielPunktHoehe, ZielLaenge, ZielBreite, Schenkel,
+       AbflugAngemeldet, AufgabeGestartet, StartlinieAktiv, StartlinieA, StartlinieB, AbflugPfeil,
+       AbflugWarnung, WP1Erreicht, WP2Erreicht, WPWarnung, ZielFreigegeben, ZiellinieAktiv, ZiellinieA,
+       ZiellinieB, ZielErreicht, FotoGemacht, FotoModus, DraufsichtAktiv, DraufsichtErfolgt, KameraSicherung,
+       FotoNamen, KameraGesichert);
+  // tasks/Fotos.h
+  Keep(l, FotoPufferAktuell, FotoAngefordert);
+  // tasks/Flugschreiber.h
+  Keep(l, FlugschreiberDaten, FlugschreiberAnzahl, FlugschreiberFrame);
   // tasks/Karte.h
-  Keep(l, KartenModus, KarteXLinks, KarteXRechts, KarteYOben, KarteYUnten, KarteBreite, KarteHoehe,
-       KarteAusschnitt);
+  Keep(l, KartenModus, KarteFlugweg, KartenMausX, KartenMausY, KarteXLinks, KarteXRechts, KarteYOben,
+       KarteYUnten, KarteBreite, KarteHoehe, KarteAusschnitt, KartenVersatzX, KartenVersatzY, KartenMarkeX,
+       KartenMarkeY, KartenMitteX, KartenMitteY, KarteBildDatei, ICAOMapBuffer, KarteSpur, KarteSpurAnzahl);
   // tasks/Video.h
-  Keep(l, VideoAufnahme);
+  Keep(l, VideoAufnahme, AviOffen, VideoVoll, AviFrameAnzahl, AviStatus, AviKontext, AviPuffer1, AviPuffer2);
   // traffic/Kumpel.h
   Keep(l, KumpelDefinitionen);
   // traffic/PlatzVerkehr.h
@@ -280,8 +354,12 @@ List TakeStartState() {
   Keep(l, WegBlockiert);
   // traffic/Staub.h
   Keep(l, EigenStaub, SchlepperStaub);
+  // traffic/ZusatzVerkehr.h
+  Keep(l, ZusatzVerkehr, AnzahlZusatzVerkehr);
   // world/AktuellerFlugplatz.h
   Keep(l, AktFlugplatz, VorigerFlugplatz, StartAreaRect);
+  // world/AutogenBuild.h
+  Keep(l, AutogenGrid);
   // world/DDD.h
   Keep(l, Bodenabstand, DiamantTyp);
   // world/Flugplaetze.h
@@ -290,12 +368,13 @@ List TakeStartState() {
   Keep(l, HeightsHeader, Lon0, Lat0, HeightGrid);
   // world/Landefelder.h
   Keep(l, OutlandingFields);
+  // world/PlacedObjects.h
+  Keep(l, ObjektSuchStart, WP1MarkerIndex, WP2MarkerIndex, StickTyp, SpoilerboxTyp, SpoilerleverTyp,
+       FlapboxTyp, FlapleverTyp);
   // world/ModellTabellen.h
   Keep(l, ObjektTypen, FlugzeugModelle);
-  // world/PlacedObjects.h
-  Keep(l, ObjektSuchStart);
   // world/TexturCache.h
-  Keep(l, TexturSlots);
+  Keep(l, TexturSlots, TexturIDs, TexturZeit);
   return l;
 }
 
@@ -312,9 +391,11 @@ class StartStateListener final : public ::testing::EmptyTestEventListener {
     if (::chdir(folder_.c_str()) != 0) ADD_FAILURE() << "cannot return to " << folder_;
 
     // The platform's own state: no window and the video driver of the run,
+    // the sound device closed (a silent engine with empty slots),
     // the kit's buffers, fonts and settings, the keys, the warning capture
     // and the hooks tests install.
     gw::AppShutdown();
+    gw::CloseSoundDevice();
     gw::ClearQuitRequest();
     if (video_driver_)
       ::setenv("SDL_VIDEODRIVER", video_driver_->c_str(), 1);
@@ -329,6 +410,8 @@ class StartStateListener final : public ::testing::EmptyTestEventListener {
     gw::CaptureWarnings(false);
     gw::SetCounterSource(nullptr);
     gw::SetTimeOfDaySource(nullptr);
+    gw::SetDateSource(nullptr);
+    gw::SetHapticLayer(nullptr);
     gw::SetProgramStarter(nullptr);
   }
 

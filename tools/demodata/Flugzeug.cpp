@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "Cockpit.h"
 #include "Demo.h"
 
 namespace demo {
@@ -93,8 +94,8 @@ void WriteACdata(const Out& out) {
       "-4.0 12.0  trim range, degrees",
       "0",
       "0.4        side-force coefficient per slip",
-      "0",
-      "0",
+      "1.0        induced drag: numerator of the factor (line 84 / pi / line 85)",
+      Num(1.0 / (3.14159 * p[2]), 6) + "  induced drag: effective aspect ratio (the polar's CL^2 term)",
       "10.5       wing area m^2",
       "15.0       span m (not read)",
       "361        mass without water: 256 kg empty, 105 kg pilot and parachute",
@@ -156,18 +157,19 @@ void Nadel(std::vector<std::string>& l, int art, double x, double y, double r0, 
   for (double v : {x, y, r0, laenge, breite}) l.push_back(Num(v, 2));
   l.push_back(std::to_string(element));
   for (int c : farbe) l.push_back(std::to_string(c));
-  for (double v : {null, skala, min, max, quadrat}) l.push_back(Num(v, 4));
+  for (double v : {null, skala, min, max, quadrat}) l.push_back(Num(v, 9));
   for (int k = 0; k < 3; ++k) l.push_back("0");
   l.push_back(std::string("--- ") + name);
 }
 
 void WriteLayout(const Out& out) {
+  namespace c = cockpit;
   std::vector<std::string> l = {
       "Demo cockpit layout",
-      "body frame x forward, y right, z down (m); panel in mm",
+      "body frame x forward, y right, z down (m); panel in mm right of and below the panel point",
       "-----",
-      "1.75 -0.256 -0.30   panel point (top left of the panel)",
-      "1.15 0.0 -0.32      pilot's eye",
+      "1.75 0.0 -0.22      panel point: the top centre of the panel",
+      "1.15 0.0 -0.36      pilot's eye",
   };
   // Screen rows 640, 800, 1024, 1280, 1400/1600; rows 6 .. 10 unused.
   for (const char* r : {"50 -8 0 0", "50 -8 0 0", "50 -8 0 0", "53 -8 0 0", "50 -8 0 0", "50 -8 0 0",
@@ -176,54 +178,65 @@ void WriteLayout(const Out& out) {
   l.push_back("--- switches");
   // Airspeed, (2), altimeter, vario, clock, heading, compass, averager, speed
   // to fly, yaw string, retractable gear, flap lever, vario 3, vario 2, empty,
-  // extras 1 to 5.
-  for (int s : {1, 0, 1, 1, 1, 0, 1, 1, 1, 1, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0}) l.push_back(std::to_string(s));
+  // extras 1 (water-ballast bar) to 5.
+  for (int s : {1, 0, 1, 1, 1, 0, 1, 1, 1, 1, 1, 0, 0, 1, 0, 1, 0, 0, 0, 0}) l.push_back(std::to_string(s));
   l.push_back("--- panel picture");
   l.push_back("-");
-  l.push_back("512 256");
+  l.push_back("512 512");
   l.push_back("9          instruments");
   l.push_back("--- needles");
-  const std::array<int, 3> weiss{240, 240, 235}, gelb{250, 200, 20};
-  Nadel(l, 1, 70, 95, 0, 30, 2.5, 1, weiss, -2.7, 0.02, 40, 300, 0, "airspeed");
-  Nadel(l, 1, 160, 95, 0, 28, 2.5, 1, weiss, 0, 1000, 0, 99999, 0, "altimeter");
-  Nadel(l, 1, 160, 95, 0, 18, 4, 2, weiss, 0, 10000, 0, 99999, 0, "altimeter, long hand");
-  Nadel(l, 1, 256, 95, 0, 30, 2.5, 1, weiss, -1.5708, 13.33, -5, 5, 0.002, "vario");
-  Nadel(l, 1, 440, 60, 0, 14, 1.5, 1, weiss, 0, 43200, 0, 86400, 0, "clock");
-  Nadel(l, 1, 350, 190, 0, 22, 2, 1, weiss, 0, 360, 0, 360, 0, "heading");
-  Nadel(l, 1, 256, 95, 0, 20, 3, 3, gelb, -1.5708, 13.33, -5, 5, 0, "averager");
-  Nadel(l, 1, 350, 95, 0, 24, 2, 1, weiss, -1.5708, 13.33, -5, 5, 0, "vario 3");
-  Nadel(l, 1, 350, 95, 0, 26, 2.5, 1, weiss, -1.5708, 13.33, -5, 5, 0.002, "vario 2");
+  const std::array<int, 3> weiss{242, 242, 236}, gelb{250, 196, 24}, orange{250, 135, 0};
+  Nadel(l, 1, c::Fahrtmesser.x, c::Fahrtmesser.y, -8, 35, 1.5, 3, weiss, c::FahrtNull, c::FahrtSkala,
+        c::FahrtMin, c::FahrtMax, c::FahrtBiegung, "airspeed");
+  Nadel(l, 1, c::Hoehenmesser.x, c::Hoehenmesser.y, -7, 35, 1.3, 3, weiss, 0, 1000, 0, 99999, 0,
+        "altimeter, 1000 m a turn");
+  Nadel(l, 1, c::Hoehenmesser.x, c::Hoehenmesser.y, 0, 21, 2.8, 2, weiss, 0, 10000, 0, 99999, 0,
+        "altimeter, 10000 m a turn");
+  Nadel(l, 1, c::Vario.x, c::Vario.y, -8, 35, 1.5, 3, weiss, c::VarioNull, c::VarioSkala, -c::VarioGrenze,
+        c::VarioGrenze, 0, "vario");
+  Nadel(l, 1, c::Uhr.x, c::Uhr.y, 0, 23, 0.9, 4, weiss, 0, 0, 0, 0, 0, "clock");
+  Nadel(l, 1, 0, 0, 0, 0, 0, 0, weiss, 0, 360, 0, 360, 0, "heading (not fitted)");
+  Nadel(l, 1, c::Vario.x, c::Vario.y, 26, 38, 2.6, 2, gelb, c::VarioNull, c::VarioSkala, -c::VarioGrenze,
+        c::VarioGrenze, 0, "averager");
+  Nadel(l, 1, 0, 0, 0, 0, 0, 0, orange, c::VarioNull, c::VarioSkala, -c::VarioGrenze, c::VarioGrenze, 0,
+        "vario 3 (not fitted)");
+  Nadel(l, 1, c::Vario2.x, c::Vario2.y, -8, 35, 1.5, 3, weiss, c::VarioNull, c::VarioSkala, -c::VarioGrenze,
+        c::VarioGrenze, 0, "vario 2");
+  const auto n = [](double v) { return Num(v, 1); };
+  const auto i2 = [](int a, int b) { return std::to_string(a) + " " + std::to_string(b); };
+  const auto& t = c::TrimmMarke;
+  const auto& g = c::Fahrwerksknopf;
   const std::vector<std::string> rest = {
-      "2.05 0.0 -0.62   yaw string",
+      "1.95 0.0 -0.52   yaw string",
       "0",
       "0",
       "220 30 30",
-      "1",
-      "--- compass",
-      "0 0",
-      "440 150",
+      "1          mount: a triangle",
+      "--- compass drum: atlas column and bitmap row of the heading 180, window (mm)",
+      i2(c::KompassSpalte, c::KompassZeile),
+      n(c::KompassX) + " " + n(c::KompassOben),
       "0",
-      "60",
-      "24",
+      n(c::KompassH) + "     height",
+      n(c::KompassB) + "     width",
       "--- message lines on the cockpit picture",
-      "170 10",
-      "300 64",
+      i2(c::MeldungX, c::MeldungY),
+      i2(c::MeldungB, c::MeldungH),
       "--- flight computer",
-      "400 330",
-      "160 96",
-      "6 14",
-      "--- extra A",
-      "0 0",
-      "0 0",
-      "0 0",
-      "0 0",
-      "0",
-      "--- extra B: gear indicator",
-      "0 0",
-      "0 0",
-      "470 200",
-      "24 24",
-      "1 0",
+      i2(c::ComputerX, c::ComputerY),
+      i2(c::ComputerB, c::ComputerH),
+      "8 4",
+      "--- extra A: trim indicator",
+      i2(t.links, t.oben),
+      i2(t.ankerX, t.ankerY),
+      n(c::TrimmX) + " " + n(c::TrimmY),
+      i2(t.breite, t.hoehe) + "   width, height",
+      n(c::TrimmGain) + "        mm per degree of trim",
+      "--- extra B: gear knob",
+      i2(g.links, g.oben),
+      i2(g.ankerX, g.ankerY),
+      n(c::GearX) + " " + n(c::GearEin) + "   retracted",
+      n(c::GearX) + " " + n(c::GearAus) + "   extended",
+      i2(g.breite, g.hoehe) + "   width, height",
       "--- (not used)",
       "0 0",
       "0 0",
@@ -236,29 +249,29 @@ void WriteLayout(const Out& out) {
       "0 0",
       "0 0",
       "0",
-      "--- extra E",
-      "0 0",
-      "0 0",
+      "--- extra E: MacCready readout (centre, size, colour)",
+      n(c::McX) + " " + n(c::McY),
+      n(c::McB) + " " + n(c::McH),
+      "255 176 40",
+      "--- altimeter pressure window (centre, size)",
+      n(c::DruckX) + " " + n(c::DruckY),
+      n(c::DruckB) + " " + n(c::DruckH),
       "0 0 0",
-      "--- altimeter window",
-      "150 112",
-      "20 8",
-      "0 0 0",
-      "--- extra F",
-      "0 0",
-      "0 0",
-      "0 0 0",
+      "--- extra F: water-ballast bar (left, top, right, bottom) and its colour",
+      i2(c::BallastL, c::BallastO),
+      i2(c::BallastR, c::BallastU),
+      "60 110 230",
       "--- airbrake lever box",
-      "1.00 -0.28 -0.02",
+      "1.50 -0.26 0.0",
       "0 0 0",
-      "0.12 1.0",
+      "0.14 1.0",
       "--- flap lever box",
       "0 0 0",
       "0 0 0",
       "0 1.0",
       "--- stick",
-      "1.25 0.0 0.28",
-      "0 8 0",
+      "1.55 0.0 0.39",
+      "0 6 0",
       "15 15 0",
       "--- end",
   };

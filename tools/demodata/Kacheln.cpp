@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "Boden.h"
 #include "Demo.h"
 #include "Landschaft.h"
 
@@ -26,34 +27,8 @@ namespace {
 
 using namespace land;
 
-struct Farbe {
-  double r, g, b;
-};
-
 Farbe Mische(Farbe a, Farbe b, double t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
-
-
-struct Dorf {
-  double x, y, r;
-};
-
-// Villages of the scenery: off the airfields, the river and the crest.
-const std::vector<Dorf>& Doerfer() {
-  static const std::vector<Dorf> d = [] {
-    std::vector<Dorf> l;
-    for (int k = 0; l.size() < 26 && k < 500; ++k) {
-      Dorf v{4000 + Hash(k, 1, 11) * 78000, 4000 + Hash(k, 2, 11) * 81000, 220 + Hash(k, 3, 11) * 380};
-      bool frei = std::fabs(v.x - FlussX(v.y)) > v.r + 300;
-      frei = frei && std::fabs(v.x - (53000 + 1800 * std::sin(v.y / 17000 + 1.0))) > 3500;
-      for (const auto& p : Plaetze()) frei = frei && std::hypot(v.x - p.x, v.y - p.y) > 1800;
-      for (const auto& o : l) frei = frei && std::hypot(v.x - o.x, v.y - o.y) > 3500;
-      if (frei) l.push_back(v);
-    }
-    return l;
-  }();
-  return d;
 }
 
 double StrasseTalX(double y) {
@@ -62,6 +37,8 @@ double StrasseTalX(double y) {
 double StrasseQuerY(double x) {
   return 44500 + 1500 * std::sin(x / 7000);
 }
+
+}  // namespace
 
 Farbe Boden(double x, double y) {
   double gx = 0, gy = 0;
@@ -145,6 +122,8 @@ Farbe Boden(double x, double y) {
   const double s = std::clamp(licht, 0.6, 1.3) * (0.96 + 0.08 * fein);
   return {c.r * s, c.g * s, c.b * s};
 }
+
+namespace {
 
 // Paints the picture of the rectangle [x0, x0 + breite] x [y0, y0 + hoehe]
 // (first row north) and writes it as a JPEG.

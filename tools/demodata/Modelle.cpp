@@ -1,6 +1,7 @@
 // The models of the glider type "Demo" in "Daten/AC-Daten/Demo/":
-// "DemoAussen.DDD", the exterior (aircraft model 0), and "DemoCockpit.DDD",
-// the cockpit seen from the pilot's seat (aircraft model 1), with the
+// "DemoAussen.DDD", the exterior (aircraft model 0), "DemoCockpit.DDD", the
+// cockpit seen from the pilot's seat (aircraft model 1), the cockpit levers
+// "stick.DDD", "spoilerbox.DDD" and "spoilerlever.DDD", and the
 // registration texture "DemoKennung.bmp" of the fin.
 //
 // Body frame: x forward, y toward the right wing, z down, metres.  Vertex 0
@@ -203,8 +204,10 @@ void WriteCockpit(const Out& out) {
     const int e = m.P(2.05, s * 0.31, -0.07), f = m.P(0.55, s * 0.33, -0.12);
     m.ViereckVon(a, e, f, b, {pilot.x, 0, 1}, Dunkel, 1, 0, 1);
   }
-  const int k1 = m.P(1.72, -0.27, -0.31), k2 = m.P(1.72, 0.27, -0.31), k3 = m.P(2.0, 0.22, -0.2),
-            k4 = m.P(2.0, -0.22, -0.2), k5 = m.P(1.8, 0, -0.36);
+  // The hood over the panel stays below the pilot's line of sight to the
+  // horizon, also with the tail on the ground (the nose 8.6 degrees up).
+  const int k1 = m.P(1.72, -0.27, -0.222), k2 = m.P(1.72, 0.27, -0.222), k3 = m.P(2.02, 0.24, -0.15),
+            k4 = m.P(2.02, -0.24, -0.15), k5 = m.P(1.8, 0, -0.228);
   m.Viereck(k1, k2, k3, k4, {-1, 0, 1}, Dunkel);
   m.Dreieck(k1, k5, k2, {-1, 0, -1}, Dunkel);
   const int b1 = m.P(2.05, -0.25, 0.4), b2 = m.P(2.05, 0.25, 0.4), b3 = m.P(0.55, 0.28, 0.45),
@@ -227,6 +230,52 @@ void WriteCockpit(const Out& out) {
                    0.18, 8, 1);
 
   out.WriteText("Daten/AC-Daten/Demo/DemoCockpit.DDD", m.Zeilen("Demo LS 4 cockpit", 0, "", ""));
+}
+
+// A box from (x0, y0, z0) to (x1, y1, z1), its faces turned outward.
+void Quader(Modell& m, double x0, double x1, double y0, double y1, double z0, double z1, Farbe f) {
+  const int a = m.P(x0, y0, z0), b = m.P(x1, y0, z0), c = m.P(x1, y1, z0), d = m.P(x0, y1, z0);
+  const int e = m.P(x0, y0, z1), g = m.P(x1, y0, z1), h = m.P(x1, y1, z1), i = m.P(x0, y1, z1);
+  const V3 mitte{(x0 + x1) / 2, (y0 + y1) / 2, (z0 + z1) / 2};
+  m.ViereckVon(a, b, c, d, mitte, f);
+  m.ViereckVon(e, g, h, i, mitte, f);
+  m.ViereckVon(a, b, g, e, mitte, f);
+  m.ViereckVon(d, c, h, i, mitte, f);
+  m.ViereckVon(a, d, i, e, mitte, f);
+  m.ViereckVon(b, c, h, g, mitte, f);
+}
+
+// The cockpit levers, in the body frame of their pivots (x forward, z down):
+// the stick, a shaft from its pivot up to a black grip with a red trim
+// button; the airbrake box, a slotted rail on the left wall; and the
+// airbrake lever that slides in it, a rod with the blue handle gliders have.
+void WriteHebel(const Out& out) {
+  {
+    Modell m;
+    m.P(0, 0, 0);
+    m.P(0, 0, 0.05);
+    Quader(m, -0.011, 0.011, -0.011, 0.011, -0.36, 0.0, {150, 152, 156});
+    Quader(m, -0.02, 0.022, -0.019, 0.019, -0.46, -0.36, {26, 26, 28});
+    Quader(m, 0.012, 0.024, -0.008, 0.008, -0.45, -0.43, {200, 30, 28});
+    out.WriteText("Daten/AC-Daten/Demo/stick.DDD", m.Zeilen("Demo stick", 0, "", ""));
+  }
+  {
+    Modell m;
+    m.P(0, 0, 0);
+    m.P(0, 0, 0.05);
+    Quader(m, -0.12, 0.12, -0.02, -0.004, 0.0, 0.035, {62, 64, 68});
+    Quader(m, -0.12, 0.12, 0.004, 0.02, 0.0, 0.035, {62, 64, 68});
+    Quader(m, -0.12, 0.12, -0.004, 0.004, 0.02, 0.035, {20, 20, 22});
+    out.WriteText("Daten/AC-Daten/Demo/spoilerbox.DDD", m.Zeilen("Demo airbrake box", 0, "", ""));
+  }
+  {
+    Modell m;
+    m.P(0, 0, 0);
+    m.P(0, 0, 0.05);
+    Quader(m, -0.004, 0.004, -0.003, 0.003, -0.08, 0.02, {170, 172, 176});
+    Quader(m, -0.014, 0.014, -0.009, 0.009, -0.10, -0.08, {30, 80, 200});
+    out.WriteText("Daten/AC-Daten/Demo/spoilerlever.DDD", m.Zeilen("Demo airbrake lever", 0, "", ""));
+  }
 }
 
 // The fin's registration: "D-1234" in black on white with a red band; the
@@ -268,6 +317,7 @@ void WriteModelle(const Out& out) {
   out.Folder("Daten/AC-Daten/Demo");
   WriteAussen(out);
   WriteCockpit(out);
+  WriteHebel(out);
   WriteKennung(out);
 }
 

@@ -1,6 +1,7 @@
 // The start-up, the frame loop and the shut-down call the operations of every
-// subsystem in a fixed order.  They call them through GW_CALL, so that a test
-// can watch that order: an observer installed with SetCallObserver sees the
+// subsystem in a fixed order, and the scenery upkeep decides when to load and
+// upload its textures.  They call them through GW_CALL, so that a test can
+// watch that order and count: an observer installed with SetCallObserver sees the
 // name of each operation before it runs and decides whether it runs.  Without
 // an observer GW_CALL is a plain call.
 #pragma once

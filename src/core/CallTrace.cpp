@@ -1,4 +1,4 @@
-#include "app/CallTrace.h"
+#include "core/CallTrace.h"
 
 namespace gw {
 

@@ -1,0 +1,7 @@
+#include "render/FlugplatzMarken.h"
+
+namespace gw {
+
+void DrawFlugplatzMarken() {}
+
+}  // namespace gw

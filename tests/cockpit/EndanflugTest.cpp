@@ -1,0 +1,290 @@
+// The final-glide calculator against exact glide arithmetic: at the speed it
+// returns, the lift and drag coefficients, the glide ratio, the sink and the
+// wind along the course are recomputed from the polar itself, and the
+// distance over the ground glide ratio plus the energy-height change plus the
+// margin plus the safety height must give the height above the goal.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/InitVariablen.h"
+#include "cockpit/UnitEndanflug.h"
+#include "core/StartInfo.h"
+#include "core/Variablen.h"
+#include "flight/AC.h"
+#include "flight/Flugphysik.h"
+#include "platform/Report.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+constexpr double G = 9.81, Pi = 3.141592653589793;
+constexpr double Masse = 361, Flaeche = 10.5, Rho = 1.225, Vne = 270;  // km/h
+
+// A parabola CD = a + b CL + c CL^2 per flap; c is shared, so lines 84/85
+// give exactly the induced part and the table holds the rest linearly.
+struct Klappe {
+  double a, b;
+};
+constexpr double C = 0.02;
+
+double Cd(const Klappe& k, double cl) {
+  return k.a + k.b * cl + C * cl * cl;
+}
+
+std::string Zahl(double v) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.9g", v);
+  return buf;
+}
+
+// An aircraft data file with the lines the calculator reads; the others
+// hold what the flight model would read there.
+std::string ACdata(const std::vector<Klappe>& klappen, const std::string& zeile5, double z84, double z85,
+                   double flaeche = Flaeche) {
+  std::vector<std::string> l = {"Test glider", "-", "-", "-", zeile5};
+  std::string vne;
+  for (std::size_t k = 0; k < klappen.size(); ++k) vne += Zahl(Vne / 3.6) + " ";
+  l.push_back(vne);
+  for (int i = 0; i <= 30; ++i) {
+    const double cl = -1.0 + 0.1 * i;
+    std::string s = Zahl(cl);
+    for (const auto& k : klappen) s += " " + Zahl(Cd(k, cl));
+    l.push_back(s);
+  }
+  while (l.size() < 83) l.push_back("0");
+  l.push_back(Zahl(z84));
+  l.push_back(Zahl(z85));
+  l.push_back(Zahl(flaeche));
+  std::string text;
+  for (const auto& s : l) text += s + "\r\n";
+  return text;
+}
+
+const std::vector<Klappe> kEineKlappe = {{0.012, -0.004}};
+
+class Endanflug : public testing::Test {
+ protected:
+  void Lade(const std::string& inhalt) {
+    gwtest::BaseFolder base("endanflug");
+    datei_ = base.Path("TestACdata.txt");
+    base.Write("TestACdata.txt", inhalt);
+    gw::InitEndanflug(datei_);
+  }
+  void LadeStandard() { Lade(ACdata(kEineKlappe, "1", 1.0, 1.0 / (3.14159 * C))); }
+  std::string datei_;
+};
+
+struct Fall {
+  const char* name;
+  double windfahrt, windrichtung, kurs;  // km/h, degrees the wind comes from, degrees
+  double entfernung, hoehe, fahrt0;      // km, m above the goal's ground, km/h
+  bool geloest;
+  bool anVne;
+};
+
+// The glide over the ground at speed v, recomputed from the polar.
+struct Nachrechnung {
+  double E, sinken, grundfahrt, grundE, energie, kurs;
+};
+Nachrechnung Nachrechnen(const Klappe& k, double v, const Fall& f) {
+  Nachrechnung n{};
+  const double vs = v / 3.6;
+  const double cl = 2 * Masse * G / (Rho * Flaeche * vs * vs);
+  n.E = cl / Cd(k, cl);
+  n.sinken = vs / n.E;
+  const double delta = (f.windrichtung - f.kurs) * Pi / 180;
+  const double quer = f.windfahrt * std::sin(delta), gegen = f.windfahrt * std::cos(delta);
+  n.grundfahrt = std::sqrt(v * v - quer * quer) - gegen;
+  n.grundE = n.grundfahrt / 3.6 / n.sinken;
+  const double v0 = f.fahrt0 / 3.6;
+  n.energie = (vs * vs - v0 * v0) / 2 / G;
+  n.kurs = f.kurs + std::asin(quer / v) * 180 / Pi;
+  return n;
+}
+
+TEST_F(Endanflug, SolvedAndUnsolvedGoalsMatchTheGlideArithmetic) {
+  LadeStandard();
+  ASSERT_EQ(gw::EndanflugVerfuegbar, 1);
+  const Fall faelle[] = {
+      {"still air", 0, 0, 90, 30, 1100, 100, true, false},
+      {"head wind", 30, 90, 90, 20, 1100, 100, true, false},
+      {"tail wind", 30, 270, 90, 40, 1100, 100, true, false},
+      {"cross wind", 40, 180, 90, 25, 1100, 100, true, false},
+      {"quartering head wind, slow start", 25, 45, 0, 15, 800, 0, true, false},
+      {"out of reach", 0, 0, 90, 60, 1100, 100, false, false},
+      {"head wind out of reach", 60, 90, 90, 30, 1100, 100, false, false},
+      {"so close that even Vne arrives high", 0, 0, 90, 5, 1100, 150, true, true},
+      {"close with a tail wind", 20, 200, 30, 4, 900, 120, true, true},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    float v = -1, kurs = -1, gs = -1, steigen = -777, sinken = -1, e = 0, ge = -1, reserve = 1, eh = -1;
+    std::int32_t klappe = -1, n = -1;
+    const bool ok =
+        gw::SolveEndanflug(v, kurs, gs, Rho, Masse, f.windfahrt, f.windrichtung, f.kurs, f.entfernung,
+                           f.hoehe - 100, f.fahrt0, steigen, sinken, e, ge, reserve, eh, klappe, n);
+    EXPECT_EQ(ok, f.geloest);
+    EXPECT_EQ(klappe, 1);
+    ASSERT_GT(v, 0);
+    EXPECT_LE(v, Vne + 1e-3) << "never faster than the flap's never-exceed speed";
+    if (f.anVne) {
+      EXPECT_NEAR(v, Vne, 1e-3);
+    }
+
+    const Nachrechnung r = Nachrechnen(kEineKlappe[0], v, f);
+    EXPECT_NEAR(sinken, r.sinken, 2e-3 * r.sinken);
+    EXPECT_NEAR(gs, r.grundfahrt, 0.05);
+    EXPECT_NEAR(eh, r.energie, 0.05);
+    EXPECT_NEAR(kurs, r.kurs, 0.01);
+    // The height above the goal is spent on the glide, the speed change,
+    // the margin and the safety height.
+    const double hoehe = f.entfernung * 1000 / r.grundE + r.energie + reserve + 100;
+    EXPECT_NEAR(hoehe, f.hoehe, 2.0);
+    if (f.geloest) {
+      EXPECT_GT(reserve, -10) << "the pages read it as reachable";
+      if (f.anVne) {
+        EXPECT_GT(reserve, 10) << "at Vne with height to spare";
+      } else {
+        EXPECT_NEAR(ge, f.entfernung * 1000 / (f.hoehe - 100 - eh), 0.1);
+      }
+      EXPECT_NE(steigen, -777) << "the climb is written when solved";
+      if (f.windfahrt == 0) {
+        EXPECT_GE(steigen, 0) << "faster than best glide: a positive MacCready value";
+      }
+    } else {
+      EXPECT_LT(reserve, -10);
+    }
+  }
+}
+
+// The exits without a meaningful glide all report a margin far below the
+// pages' threshold, and overwrite what a previous goal left.
+TEST_F(Endanflug, FailedExitsAreUnreachable) {
+  LadeStandard();
+  struct Ausgang {
+    const char* name;
+    double windfahrt, windrichtung, entfernung, hoehendifferenz, fahrt0;
+    double kurs;  // expected heading
+  };
+  const Ausgang faelle[] = {
+      {"height difference below 10 m", 0, 0, 0.5, 9.9, 100, 90},
+      {"head wind faster than any speed", 400, 90, 10, 1000, 100, 90},
+      {"cross wind beyond the airspeed", 300, 0, 10, 1000, 100, 0},
+      {"the speed change costs more than the height", 0, 0, 0.2, 60, 0, 90},
+  };
+  for (const Ausgang& a : faelle) {
+    SCOPED_TRACE(a.name);
+    float v = 123, kurs = 45, gs = 1, steigen = 0, sinken = 0, e = 0, ge = 0, reserve = 55, eh = 0;
+    std::int32_t klappe = 0, n = 0;
+    EXPECT_FALSE(gw::SolveEndanflug(v, kurs, gs, Rho, Masse, a.windfahrt, a.windrichtung, 90, a.entfernung,
+                                    a.hoehendifferenz, a.fahrt0, steigen, sinken, e, ge, reserve, eh, klappe,
+                                    n));
+    EXPECT_EQ(reserve, gw::EndanflugUnerreichbar);
+    EXPECT_TRUE(std::isfinite(kurs));
+    if (a.entfernung > 1) {
+      EXPECT_NEAR(kurs, a.kurs, 1e-3) << "into the wind";
+    }
+    if (a.hoehendifferenz < 10) {
+      EXPECT_EQ(v, 0) << "nothing left of the previous goal";
+    }
+  }
+}
+
+TEST_F(Endanflug, UnusableDataLeavesTheCalculatorUnavailable) {
+  gw::CaptureWarnings(true);
+  struct Datei {
+    const char* name;
+    std::string inhalt;
+    const char* meldung;
+  };
+  const Datei faelle[] = {
+      {"line 85 zero", ACdata(kEineKlappe, "1", 1.0, 0.0), "line 85"},
+      {"no wing area", ACdata(kEineKlappe, "1", 1.0, 15.9, 0.0), "line 86"},
+      {"a drag coefficient of zero", ACdata({{0.0, 0.0}}, "1", 1.0, 15.9), "line 17"},
+  };
+  for (const Datei& d : faelle) {
+    SCOPED_TRACE(d.name);
+    Lade(d.inhalt);
+    EXPECT_EQ(gw::EndanflugVerfuegbar, 0);
+    EXPECT_NE(gw::CapturedWarnings().find(d.meldung), std::string::npos) << gw::CapturedWarnings();
+    float v, kurs, gs, steigen, sinken, e, ge, reserve = 0, eh;
+    std::int32_t klappe, n;
+    EXPECT_FALSE(gw::SolveEndanflug(v, kurs, gs, Rho, Masse, 0, 0, 90, 10, 1000, 100, steigen, sinken, e, ge,
+                                    reserve, eh, klappe, n));
+    EXPECT_EQ(reserve, gw::EndanflugUnerreichbar);
+  }
+  gw::InitEndanflug("/nonexistent/ACdata.txt");
+  EXPECT_EQ(gw::EndanflugVerfuegbar, 0);
+  EXPECT_NE(gw::CapturedWarnings().find("not found"), std::string::npos);
+  gw::CaptureWarnings(false);
+}
+
+TEST_F(Endanflug, FlapCountIsClampedAndTheDragTableFollowsThePolar) {
+  gw::CaptureWarnings(true);
+  Lade(ACdata(kEineKlappe, "0", 1.0, 1.0 / (3.14159 * C)));
+  EXPECT_EQ(gw::FlapCount, 1);
+  EXPECT_EQ(gw::EndanflugVerfuegbar, 1);
+  EXPECT_NE(gw::CapturedWarnings().find("line 5"), std::string::npos);
+  gw::CaptureWarnings(false);
+  // The induced part is exact and the rest linear: between the rows the
+  // table gives the parabola.
+  for (double cl : {0.05, 0.33, 0.777, 1.234, 1.85})
+    EXPECT_NEAR(gw::FlapPolarCd(1, cl), Cd(kEineKlappe[0], cl), 1e-6);
+  EXPECT_EQ(gw::FlapPolarCd(1, 1.9f), 1.0f);
+  EXPECT_EQ(gw::FlapPolarCd(1, -2.5f), 1.0f);
+}
+
+// Two flaps: the fast one wins the list first, the slower one extends it; a
+// long glide takes the flap whose best glide is the best.
+TEST_F(Endanflug, FlapChoiceFollowsTheBestGlideList) {
+  Lade(ACdata({{0.010, -0.010}, {0.014, -0.012}}, "2", 1.0, 1.0 / (3.14159 * C)));
+  ASSERT_EQ(gw::EndanflugVerfuegbar, 1);
+  ASSERT_GE(gw::BestFlapAnzahl, 1);
+  float bester = 0;
+  int besteKlappe = 0;
+  for (int k = 1; k <= 2; ++k)
+    for (int c = 1; c <= 200; ++c)
+      if (gw::GleitTabelle[c][k] > bester) {
+        bester = gw::GleitTabelle[c][k];
+        besteKlappe = k;
+      }
+  EXPECT_EQ(gw::BestFlapList[gw::BestFlapAnzahl - 1].Klappe, besteKlappe);
+  EXPECT_NEAR(gw::BestFlapList[gw::BestFlapAnzahl - 1].Gleitzahl, bester, 1e-4);
+  float v, kurs, gs, steigen, sinken, e, ge, reserve, eh;
+  std::int32_t klappe = 0, n;
+  const bool ok = gw::SolveEndanflug(v, kurs, gs, Rho, Masse, 0, 0, 90, 40, 1000, 100, steigen, sinken, e, ge,
+                                     reserve, eh, klappe, n);
+  EXPECT_TRUE(ok);
+  EXPECT_GE(klappe, 1);
+  EXPECT_LE(klappe, 2);
+  const Klappe& k = klappe == 1 ? Klappe{0.010, -0.010} : Klappe{0.014, -0.012};
+  const Fall f{"", 0, 0, 90, 40, 1100, 100, true, false};
+  const Nachrechnung r = Nachrechnen(k, v, f);
+  EXPECT_NEAR(40000 / r.grundE + r.energie + reserve + 100, 1100, 2.0);
+}
+
+}  // namespace
+
+namespace {
+
+// The demo glider: the calculator's drag (induced part of lines 84 and 85
+// plus the table's rest) is the flight model's polar.
+TEST(EndanflugDemo, ReproducesTheFlightPolar) {
+  const std::string exe = std::string(GW_DEMO_DIR) + "/EXE";
+  ASSERT_EQ(::chdir(exe.c_str()), 0);
+  gw::ReadStartInfo();
+  gw::InitVariablen();
+  gw::LadeACdata();
+  gw::InitEndanflug(gw::ACDatenPfad + gw::FlugzeugTyp + "ACdata.txt");
+  ASSERT_EQ(gw::EndanflugVerfuegbar, 1);
+  for (double cl = 0.12; cl < 1.85; cl += 0.0737)
+    EXPECT_NEAR(gw::FlapPolarCd(1, static_cast<float>(cl)), gw::WiderstandsBeiwert(1, static_cast<float>(cl)),
+                1e-4)
+        << cl;
+}
+
+}  // namespace
