@@ -149,10 +149,16 @@ class EigenerServer {
     int fd[2];
     if (::pipe(fd) != 0) return;
     const std::string schreib = std::to_string(fd[1]);
-    char* argv[] = {
-        const_cast<char*>("Xvfb"),      const_cast<char*>("-displayfd"), const_cast<char*>(schreib.c_str()),
-        const_cast<char*>("-screen"),   const_cast<char*>("0"),          const_cast<char*>("1280x1024x24"),
-        const_cast<char*>("-nolisten"), const_cast<char*>("tcp"),        nullptr};
+    char* argv[] = {const_cast<char*>("Xvfb"),
+                    const_cast<char*>("-displayfd"),
+                    const_cast<char*>(schreib.c_str()),
+                    const_cast<char*>("-screen"),
+                    const_cast<char*>("0"),
+                    const_cast<char*>("1280x1024x24"),
+                    const_cast<char*>("-nolisten"),
+                    const_cast<char*>("tcp"),
+                    const_cast<char*>("-noreset"),
+                    nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addclose(&actions, fd[0]);
@@ -321,8 +327,9 @@ class DemoRun {
   // The colour of window pixel (x, y) (from the top left) as ImageMagick
   // reads the window, "#RRGGBB"; empty when it cannot be read.
   std::string Pixel(int x, int y) const {
-    const std::string cmd = "import -window " + std::to_string(w_) + " -crop 1x1+" + std::to_string(x) + "+" +
-                            std::to_string(y) + " -depth 8 txt:- 2>/dev/null";
+    const std::string cmd = (display_.empty() ? "" : "DISPLAY=" + display_ + " ") + "import -window " +
+                            std::to_string(w_) + " -crop 1x1+" + std::to_string(x) + "+" + std::to_string(y) +
+                            " -depth 8 txt:- 2>/dev/null";
     std::string out;
     if (std::FILE* p = ::popen(cmd.c_str(), "r")) {
       char buf[512];
@@ -583,7 +590,9 @@ TEST(EndToEnd, PhotoMapAndVideoKeys) {
   if (std::system("command -v xdotool >/dev/null 2>&1 && command -v import >/dev/null 2>&1 && "
                   "command -v ffprobe >/dev/null 2>&1") != 0)
     GTEST_SKIP() << "no xdotool, ImageMagick or ffprobe";
-  DemoRun run;
+  EigenerServer server;
+  if (server.Display().empty()) GTEST_SKIP() << "no Xvfb of the test's own";
+  DemoRun run(server.Display());
   std::string why;
   ASSERT_TRUE(run.Start(&why)) << why << "; output:\n" << run.Output();
   ASSERT_TRUE(run.RunsFor(6000)) << "ended before a key was pressed:\n" << run.Output();
