@@ -150,10 +150,16 @@ class EigenerServer {
     int fd[2];
     if (::pipe(fd) != 0) return;
     const std::string schreib = std::to_string(fd[1]);
-    char* argv[] = {
-        const_cast<char*>("Xvfb"),      const_cast<char*>("-displayfd"), const_cast<char*>(schreib.c_str()),
-        const_cast<char*>("-screen"),   const_cast<char*>("0"),          const_cast<char*>("1280x1024x24"),
-        const_cast<char*>("-nolisten"), const_cast<char*>("tcp"),        nullptr};
+    char* argv[] = {const_cast<char*>("Xvfb"),
+                    const_cast<char*>("-displayfd"),
+                    const_cast<char*>(schreib.c_str()),
+                    const_cast<char*>("-screen"),
+                    const_cast<char*>("0"),
+                    const_cast<char*>("1280x1024x24"),
+                    const_cast<char*>("-nolisten"),
+                    const_cast<char*>("tcp"),
+                    const_cast<char*>("-noreset"),
+                    nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addclose(&actions, fd[0]);
@@ -534,6 +540,55 @@ TEST(EndToEnd, OtherScreenSizesDetailsAndTheSecondWindowStartDrawAndQuit) {
     run.RequestClose();
     run.ExpectCleanShutDown();
   }
+}
+
+// An air start over the start file's position, flown from the keyboard:
+// SPACE starts the flight, the Right arrow held for a second rolls the glider
+// to the right, Esc and Enter end the flight.  The flight path written at the
+// end shows it: level after SPACE (the recorder starts anew with the flight),
+// then a clear right bank (positive in the file, right wing down) without
+// passing through a left bank, and the compass heading turns to the right.
+TEST(EndToEnd, TheRightArrowRollsTheGliderAndTheFlightPathShowsTheBank) {
+  if (!HaveDisplay()) GTEST_SKIP() << "no X display";
+  if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xdotool";
+  EigenerServer server;
+  if (server.Display().empty()) GTEST_SKIP() << "no Xvfb of the test's own";
+  DemoRun run(server.Display());
+  std::string why;
+  ASSERT_TRUE(run.Start(&why, {{18, "8"}})) << why << "; output:\n" << run.Output();
+  ASSERT_TRUE(HimmelOben(ErstesBild(run))) << "no flight picture; output:\n" << run.Output();
+  run.Key("space", 150);
+  // A sample every two seconds from the third frame of the flight on: the
+  // first ones fall before the key, also when frames come slowly.
+  ASSERT_TRUE(run.RunsFor(5000)) << run.Output();
+  run.Key("Right", 1000);
+  // And more after it.
+  ASSERT_TRUE(run.RunsFor(3000)) << run.Output();
+  run.Key("Escape", 100);
+  ASSERT_TRUE(run.RunsFor(1000)) << run.Output();
+  run.Key("Return", 150);
+  run.ExpectCleanShutDown();
+
+  const std::string track = run.File("Daten/Allgemeines/flightpath.trs");
+  struct Probe {
+    double querlage, kurs;
+  };
+  std::vector<Probe> proben;
+  std::stringstream in(track);
+  std::string zeile;
+  std::getline(in, zeile);  // the count
+  for (std::vector<double> f; std::getline(in, zeile); f.clear()) {
+    std::stringstream felder(zeile);
+    for (double v; felder >> v;) f.push_back(v);
+    if (f.size() == 13) proben.push_back({f[6], f[8]});
+  }
+  ASSERT_GE(proben.size(), 3u) << track;
+  EXPECT_LT(std::abs(proben.front().querlage), 3.0) << "level after SPACE\n" << track;
+  std::size_t rechts = 0;
+  while (rechts < proben.size() && proben[rechts].querlage < 20.0) ++rechts;
+  ASSERT_LT(rechts, proben.size()) << "no clear right bank\n" << track;
+  for (std::size_t i = 0; i < rechts; ++i) EXPECT_GT(proben[i].querlage, -3.0) << "a left bank\n" << track;
+  EXPECT_GT(proben.back().kurs, proben.front().kurs + 10.0) << "a turn to the right\n" << track;
 }
 
 // F, K and J as a pilot presses them: the screenshot lands in the photo
