@@ -385,7 +385,11 @@ TEST(EndToEnd, EscOpensTheQuitDialogNContinuesEnterEndsTheFlight) {
   if (!HaveDisplay()) GTEST_SKIP() << "no X display";
   if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xdotool";
   ::setenv("ALSOFT_DRIVERS", "none", 1);
-  DemoRun run;
+  // Keys go to the focused window: a server of its own keeps them from
+  // landing in another test's window.
+  EigenerServer server;
+  if (server.Display().empty()) GTEST_SKIP() << "no Xvfb of the test's own";
+  DemoRun run(server.Display());
   std::string why;
   ASSERT_TRUE(run.Start(&why)) << why << "; output:\n" << run.Output();
   // Start-up, the warm-up turn and the start transition (two seconds) first.
