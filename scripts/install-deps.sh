@@ -12,6 +12,7 @@ libopenal1 libopenal-data
 libgtest-dev libgmock-dev libbenchmark-dev
 xvfb xauth xdotool imagemagick
 libeigen3-dev libfreetype-dev fonts-dejavu-core
+ffmpeg
 "
 
 missing=""

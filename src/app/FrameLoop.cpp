@@ -19,6 +19,7 @@
 #include "flight/Position.h"
 #include "flight/Ruhepause.h"
 #include "flight/Turbulenz.h"
+#include "flight/Winde.h"
 #include "platform/Fenster.h"
 #include "platform/Fgw.h"
 #include "platform/Tastatur.h"
@@ -34,6 +35,7 @@
 #include "sound/SoundU.h"
 #include "tasks/Flugaufgaben.h"
 #include "tasks/Flugschreiber.h"
+#include "tasks/Fotos.h"
 #include "tasks/Karte.h"
 #include "tasks/Video.h"
 #include "traffic/Staub.h"
@@ -96,8 +98,9 @@ void FlugSchritt() {
   GW_CALL(WendepunktNaehe);
   GW_CALL(StartLinie);
   GW_CALL(ZielLinie);
-  // During an aero-tow before the release the current airfield stays.
-  if (StartartSchlepp == 0 || Ausgeklinkt == 1) GW_CALL(NaechsterFlugplatzStep);
+  // From the start of a winch launch or an aero-tow to the release the
+  // current airfield stays: the launch works on it.
+  if (Ausgeklinkt == 1 || (StartartSchlepp == 0 && StartartWinde == 0)) GW_CALL(NaechsterFlugplatzStep);
   GW_CALL(PatchUnloadStep);
   GW_CALL(StaticObjectReleaseStep);
   for (int i = 0; i < 3; ++i) GW_CALL(AutogenReleaseStep);
@@ -114,8 +117,9 @@ void Flugzweig() {
   for (std::int32_t i = 0; i < Zeitraffer; ++i) FlugSchritt();
   GW_CALL(UpdateForceFeedback);
   GW_CALL(RenderScene);
+  // The engine runs whatever the view shows.
+  GW_CALL(AuxEngineStep);
   if (SichtObjekt == 0) {
-    GW_CALL(AuxEngineStep);
     if (SoundOn == 1) {
       GW_CALL(ResumeLoopSounds);
       GW_CALL(UpdateFlightSounds);
@@ -160,8 +164,8 @@ void Vorstartzweig() {
   UpdateSimZeit();
   if (FlugGestartet == 1) {
     GW_CALL(StartLoopSounds);
-    if (StartartWinde == 1 && AktFlugplatz >= 0 && AktFlugplatz < MaxFlugplaetze)
-      Flugplaetze[AktFlugplatz].WindeBelegt = 1;
+    // The winch waits while the glider stands on its runway.
+    if (StartartWinde == 1) GW_CALL(WindeHalten);
   }
 }
 
@@ -198,6 +202,8 @@ void Beendenabfrage() {
 void Schluss() {
   if (LogoAnzeigen == 1) GW_CALL(ZeigeLogo);
   if (VideoAufnahme == 1) GW_CALL(AviFrame);
+  // Photos read the finished frame, before the buffer swap.
+  GW_CALL(FotoAmFrameEnde);
   if (FgwKeyDown(kScanEsc) != 0) {
     Beendenabfrage();
   } else if (FrameZaehler == 2 && FlugGestartet == 0) {

@@ -8,6 +8,7 @@
 #include "core/Timing.h"
 #include "core/Variablen.h"
 #include "flight/AC.h"
+#include "flight/Winde.h"
 #include "platform/Fgw.h"
 #include "platform/HPCounter.h"
 #include "platform/Report.h"
@@ -206,6 +207,7 @@ void InitVariablen() {
   FFBStaerke = 1.0f;
   LogoTextur = 9999;
   Drehzahl = 10.0f;
+  WindeGehalten = -1;
   ACRecord.FadenAuslenkung = 0.003f;
   JoyTotzoneX = 70;
   JoyTotzoneY = 70;

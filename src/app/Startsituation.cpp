@@ -13,6 +13,7 @@
 #include "flight/AC.h"
 #include "flight/Fluglage.h"
 #include "flight/Flugphysik.h"
+#include "flight/Schlepp.h"
 #include "platform/Zufall.h"
 #include "render/KachelIndex.h"
 #include "render/Transform.h"
@@ -373,6 +374,9 @@ void InitStartSituation() {
     Anstellwinkel = Bodenlage;
     ACRecord.Seilkupplung = ACRecord.SchleppKupplung;
     SchleppFlugplatz = AktFlugplatz;
+    // The tow plane tows at the speed the glider lifts off at with its
+    // flap and its attitude on the ground, as a flap change would set it.
+    UpdateTowSpeed();
   } else if (StartartWinde == 1) {
     Trimmung = 0;
     Anstellwinkel = 0;

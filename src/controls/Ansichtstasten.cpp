@@ -206,11 +206,11 @@ void KartenCursor() {
 
 }  // namespace
 
+// The screenshot is taken at the frame's end, from the frame drawn after the
+// key, before the buffers are swapped.
 void TasteFoto() {
   PlaySoundSlot(SoundCamera, 6, 1, -1, -1, -1);
-  FotoEinlesen();
-  std::string name;
-  SpeicherFoto(0, name);
+  FotoAnfordern(0);
 }
 
 void TasteF1() {

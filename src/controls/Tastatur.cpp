@@ -22,14 +22,13 @@
 #include "flight/Motor.h"
 #include "flight/Position.h"
 #include "flight/Schlepp.h"
+#include "flight/Startvorgang.h"
 #include "flight/Winde.h"
 #include "platform/Zufall.h"
 #include "sound/SoundU.h"
 #include "tasks/Flugaufgaben.h"
 #include "tasks/Fotos.h"
-#include "traffic/PlatzVerkehr.h"
 #include "world/AktuellerFlugplatz.h"
-#include "world/Flugplaetze.h"
 
 namespace gw {
 
@@ -167,9 +166,8 @@ void HoehenruderZiehen() {
     Hoehenruder += 0.5f * HoehenruderSchritt;
   else
     Hoehenruder = HoehenruderMax;
-  // On the rope the elevator gives way: by 0.8 per frame at 15 frames per
-  // second, the same per second at any frame rate.
-  if (Ausgeklinkt == 0) Hoehenruder *= static_cast<float>(std::pow(0.8, 15.0 / Framerate));
+  // On the cable or the rope the elevator gives way.
+  HoehenruderAmSeil();
   KnueppelFreiSetzen();
   if (HoehenruderMax != 0) KnueppelLaengs = -15.0f;
 }
@@ -301,27 +299,6 @@ void TasteSchleppRechts() {
   SchleppKurvenbefehl = (15.0f / kGrad) / Framerate;
 }
 
-void TasteMotor() {
-  Gashebel = 10;
-  Drehzahl = 10;
-  if (MotorLaeuft == 0) {
-    if (Fahrt >= MaxFahrtMotorstart) {
-      Meldung(1, 182);
-      Klick();
-    } else if (MotorStartet == 0) {
-      MotorAn = 1;
-      MotorStartet = 1;
-      PlaySoundSlot(SoundHilfsmotorAn, 9, 1, 70, 70, -1);
-    }
-  } else if (MotorStartet == 0) {
-    MotorAn = 0;
-    StopSoundSlot(9);
-    MotorLaeuft = 0;
-    MotorStartet = 1;
-    PlaySoundSlot(SoundHilfsmotorAus, 9, 1, 70, 70, -1);
-  }
-}
-
 void Flugstart() {
   Seitenruder = 0;
   // The frame counter starts again at 1: the debounce slots and the message
@@ -334,22 +311,14 @@ void Flugstart() {
   FrameZaehler = 1;
   LetzteFPSMessung = static_cast<float>(ZeitMs());
   StopSoundSlot(6);
-  const bool platzGueltig = AktFlugplatz >= 0 && AktFlugplatz < MaxFlugplaetze;
-  if (StartartWinde == 1 || StartartSchlepp == 1 || Motorsegler == 1) {
-    if (platzGueltig) Flugplaetze[static_cast<std::size_t>(AktFlugplatz)].WindeBelegt = 1;
-    StartFrame = FrameZaehler + 15;
-  }
-  if (StartartWinde == 1) WindeZieht = 1;
+  StartBeginnen();
   if (AbflugPerTaste == 1 && Aufgabentyp >= 2 && Aufgabentyp <= 5) {
     AufgabeGestartet = 1;
     Abflugzeit = static_cast<float>(SimZeit);
     Meldung(1, 25);
     Meldung(2, 26);
     if (WendepunktModus == 1) {
-      FotoEinlesen();
-      std::string name;
-      SpeicherFoto(3, name);
-      FotoNamen[0] = name;
+      FotoNamen[0] = FotoAnfordern(3);  // taken at the frame's end
       PlaySoundSlot(SoundCamera, 6, 1, 70, 70, -1);
     }
   }
@@ -384,52 +353,6 @@ void TasteLeertaste() {
       Querruder = 0;
       Seitenruder = 0;
     }
-  }
-}
-
-void TasteAusklinken() {
-  VRefKlappe = VRefNachSchlepp;
-  Ausgeklinkt = 1;
-  Ausklinkpunkt = {SegelflugzeugZ, SegelflugzeugX, SegelflugzeugY};
-  Meldung(1, 38);
-  PlaySoundSlot(SoundAusklin, 6, 1, 70, 70, -1);
-  if (StartartSchlepp == 0) {
-    if (AktFlugplatz < 0 || AktFlugplatz >= MaxFlugplaetze) return;
-    auto& platz = Flugplaetze[static_cast<std::size_t>(AktFlugplatz)];
-    auto& seilende = PlatzVerkehr[static_cast<std::size_t>(AktFlugplatz)][0];
-    if (Seilriss == 0) {
-      // The cable end falls back toward the winch, from 8 m below the glider.
-      const float n = 20.0f * Framerate;
-      SeilendeGeschw = {(platz.Windenpunkt.x - SegelflugzeugX) / n,
-                        (platz.Windenpunkt.y - SegelflugzeugY) / n,
-                        (platz.Windenpunkt.z - SegelflugzeugZ) / n};
-      seilende.x = SegelflugzeugX;
-      seilende.y = SegelflugzeugY;
-      seilende.z = SegelflugzeugZ + 8.0f;
-      seilende.SeilendeFaellt = 1;
-      seilende.Kurswinkel = platz.Pistenrichtung + 90.0f / kGrad;
-      seilende.Rollwinkel = 0;
-      seilende.Nickwinkel = Seilwinkel - 90.0f / kGrad;
-    } else {
-      seilende.SeilendeFaellt = 0;
-    }
-    platz.WindeBelegt = 1;
-  } else {
-    if (SchleppFlugplatz < 0 || SchleppFlugplatz >= MaxFlugplaetze) return;
-    auto& platz = Flugplaetze[static_cast<std::size_t>(SchleppFlugplatz)];
-    auto& schlepper = PlatzVerkehr[static_cast<std::size_t>(SchleppFlugplatz)][0];
-    // The tow plane turns away and descends toward a point 200 m off.
-    platz.SchlepperUnterwegs = 1;
-    schlepper.AktPunkt = 3;
-    const float h = schlepper.Kurswinkel;
-    auto& punkt = platz.PfadB[3];
-    punkt.x = schlepper.x + 200.0f * std::sin(h - 1.0f);
-    punkt.y = schlepper.y - 200.0f * std::cos(h - 1.0f);
-    punkt.z = std::min(schlepper.z + 50.0f, Gelaendehoehe - 200.0f);
-    punkt.Fahrtmodus = 3;
-    punkt.Sinkmodus = 3;
-    punkt.Aktion = 0;
-    schlepper.PunktAbstand = 200.0f;
   }
 }
 
@@ -591,7 +514,7 @@ constexpr Zeile kZeilen[] = {
     Flug(G(0x2D, 0, 0, TasteSchleppRechts)),
     Flug(D(0x20, 0, kAlt | kShift, 51, TasteAbflug)),
     // Shift+E is the language key: the engine key wants Shift up.
-    Flug(D(0x12, 0, kCtrl | kAlt | kShift, 52, TasteMotor,
+    Flug(D(0x12, 0, kCtrl | kAlt | kShift, 52, MotorSchalter,
            [] { return Motorleistung > 0 && MotorstartPerTaste == 1 && FlugGestartet == 1; })),
     // Language, vario tone, overlay, cockpit; start and release.
     D(0x20, kShift, kAlt, 53, TasteDeutsch),
@@ -602,7 +525,7 @@ constexpr Zeile kZeilen[] = {
     D(0x2E, kCtrl, 0, 58, TasteCockpitbewegung),
     D(0x2E, kAlt, 0, 59, TasteCockpitSichtbar),
     G(0x39, 0, 0, TasteLeertaste),
-    G(0x0E, 0, 0, TasteAusklinken, [] { return Abgehoben == 1 && Ausgeklinkt == 0; }),
+    G(0x0E, 0, 0, Ausklinken, [] { return Abgehoben == 1 && Ausgeklinkt == 0; }),
     // Trails, marks, smart view, map, video, scenery, free camera, logo,
     // canopy, throttle, mouse head.
     D(0x26, 0, kCtrl | kAlt, 60, TasteFlugspur),

@@ -41,11 +41,16 @@ float Zufall01() {
   return static_cast<float>(Random());
 }
 
+bool SpitzeVorhanden(std::int32_t index) {
+  const auto& m = FlugzeugModelle[0];
+  return index >= 0 && index < static_cast<std::int32_t>(m.Punkte.size()) && index < m.AnzahlPunkte;
+}
+
 // World position of a wing tip of the exterior model (index from the model
 // record); the glider's reference point when the model has no such vertex.
 void Spitze(std::int32_t index, float& x, float& y, float& z) {
   const auto& m = FlugzeugModelle[0];
-  if (index < 0 || index >= static_cast<std::int32_t>(m.Punkte.size()) || index >= m.AnzahlPunkte) {
+  if (!SpitzeVorhanden(index)) {
     x = SegelflugzeugX;
     y = SegelflugzeugY;
     z = SegelflugzeugZ;
@@ -65,8 +70,12 @@ void Fluegelspitzen() {
   BodenUnterFluegel2 = GetTerrainHeight(x, y);
 }
 
+// A tip the exterior model does not have never touches: its stand-in, the
+// reference point, lies on the ground whenever the glider stands.
 bool SpitzeAmBoden() {
-  return Fluegelspitze1Z >= BodenUnterFluegel1 || Fluegelspitze2Z >= BodenUnterFluegel2;
+  const auto& m = FlugzeugModelle[0];
+  return (SpitzeVorhanden(m.FluegelspitzeRechts) && Fluegelspitze1Z >= BodenUnterFluegel1) ||
+         (SpitzeVorhanden(m.FluegelspitzeLinks) && Fluegelspitze2Z >= BodenUnterFluegel2);
 }
 
 void Einfrieren() {

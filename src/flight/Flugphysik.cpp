@@ -81,26 +81,25 @@ void SeilrissMeldung() {
 // A broken tow rope: the tow plane flies home on its return route.
 void SchleppSeilriss() {
   Seilriss = 1;
-  if (SchleppFlugplatz >= 0 && SchleppFlugplatz < AnzahlFlugplaetze &&
-      SchleppFlugplatz < PlatzVerkehrPlaetze) {
-    auto& platz = Flugplaetze[static_cast<std::size_t>(SchleppFlugplatz)];
-    auto& P = Schleppflugzeug();
-    platz.SchlepperUnterwegs = 1;
-    P.AktPunkt = 3;
-    auto& punkt = platz.PfadB[3];
-    punkt.x = P.x + 200.0f * std::sin(P.Kurswinkel - 1.0f);
-    punkt.y = P.y - 200.0f * std::cos(P.Kurswinkel - 1.0f);
-    punkt.z = std::min(P.z + 50.0f, Gelaendehoehe - 200.0f);
-    punkt.Fahrtmodus = 3;
-    punkt.Sinkmodus = 3;
-    punkt.Aktion = 0;
-    P.PunktAbstand = 200.0f;
-  }
+  SchleppEnde();
   Widerstand *= 1.2f;
   Auftrieb -= 300.0f;
   SeilrissMeldung();
   KupplungLoesen();
   Ausgeklinkt = 1;
+}
+
+// A broken winch cable: its end falls back to the winch on its parachute
+// like a released one, so that the winch is free again once it is down.
+void WindenSeilriss() {
+  Seilriss = 1;
+  if (AktFlugplatz >= 0 && AktFlugplatz < AnzahlFlugplaetze)
+    SeilendeFallenLassen(AktFlugplatz, SegelflugzeugX, SegelflugzeugY, SegelflugzeugZ + 20.0f,
+                         Seilwinkel - 1.5706806f, SegelflugzeugX, SegelflugzeugY, SegelflugzeugZ);
+  Widerstand *= 1.2f;
+  Auftrieb -= 300.0f;
+  SeilrissMeldung();
+  KupplungLoesen();
 }
 
 }  // namespace
@@ -234,11 +233,7 @@ void Flugphysik() {
       Auftrieb -= 300.0f;
       KupplungLoesen();
     } else if (SeilrissMoeglich == 1 && HoeheUeberGrund <= Seilrisshoehe) {
-      Seilriss = 1;
-      Widerstand *= 1.2f;
-      Auftrieb -= 300.0f;
-      SeilrissMeldung();
-      KupplungLoesen();
+      WindenSeilriss();
     } else {
       Windenstart();
     }
@@ -376,7 +371,7 @@ void Flugphysik() {
     const auto& P = Schleppflugzeug();
     if (std::fabs(Seitenruder) < 0.01f) {
       const float b = Richtung(SegelflugzeugX, SegelflugzeugY, P.x, P.y) / 57.3f;
-      const float d = WinkelDiff(b, Kompasskurs / 57.3f);
+      const float d = WinkelDiff(Kompasskurs / 57.3f, b);
       const float c = std::cos(Querlage);
       Kurs += c * c * d / 50.0f / Framerate;
     }

@@ -1,17 +1,34 @@
-// Winch launch: the rope forces and the release of the winch cable.
+// Winch launch: the cable from the winch at the far end of the runway pulls
+// the glider through its ground run and its climb, weaker on the ground and
+// fading when the glider is fast, and releases it when it is steep, off the
+// runway line or near the winch.  The released cable end falls back to the
+// winch on its parachute.
 #pragma once
 
 #include <array>
+#include <cstdint>
+
+#include "core/Variablen.h"
 
 namespace gw {
 
-extern float Seilwinkel;  // angle of the winch cable above the horizontal, rad
+extern float Seilwinkel;  // angle of the winch cable above the horizontal at the glider, rad
+extern Byte WindeAktiv;   // a winch cable is being pulled (the winch drums turn)
 // Where the rope was released, in the order z, x, y.
 extern std::array<float, 3> Ausklinkpunkt;
-// Velocity of the falling winch-cable end, m per step: x, y, z.
-extern std::array<float, 3> SeilendeGeschw;
+// The airfield whose winch the own glider holds standing or rolling on its
+// runway after a landing or with its engine; -1 for none.
+extern std::int32_t WindeGehalten;
 
-// One winch step inside the forces step: adds the rope forces.
+// One winch step inside the forces step, after the aerodynamic forces and
+// before the speed is integrated: adds the rope forces, releases the glider.
 void Windenstart();
+// The own glider holds the winch of the current airfield while it is on or
+// just above that airfield's runway (a motor glider on its take-off run, a
+// glider rolled out after a landing); elsewhere it does not.
+void WindeHalten();
+// The pilot pulls the elevator while on the rope or cable: on the winch it
+// stops at 0.8 of its travel, on tow it gives way by 0.8 per 1/15 s.
+void HoehenruderAmSeil();
 
 }  // namespace gw

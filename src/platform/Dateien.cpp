@@ -5,6 +5,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -70,7 +71,8 @@ std::vector<std::string_view> Split(std::string_view p) {
 }
 
 // Walks `parts` from `start`; resolves every component when `upto` is the size.
-std::optional<std::string> Walk(std::string cur, const std::vector<std::string_view>& parts, std::size_t upto) {
+std::optional<std::string> Walk(std::string cur, const std::vector<std::string_view>& parts,
+                                std::size_t upto) {
   for (std::size_t k = 0; k < upto; ++k) {
     std::string_view comp = parts[k];
     std::string exact = Join(cur, comp);
@@ -214,8 +216,7 @@ bool MakeFolders(std::string_view path) {
 std::string UnsafeNameReason(std::string_view name) {
   std::string n = ToSlashes(name);
   if (!n.empty() && n[0] == '/') return "an absolute path is not allowed";
-  if (n.size() >= 2 && n[1] == ':' &&
-      ((n[0] >= 'A' && n[0] <= 'Z') || (n[0] >= 'a' && n[0] <= 'z')))
+  if (n.size() >= 2 && n[1] == ':' && ((n[0] >= 'A' && n[0] <= 'Z') || (n[0] >= 'a' && n[0] <= 'z')))
     return "a drive letter is not allowed";
   for (std::string_view comp : Split(n)) {
     if (comp == "..") return "\"..\" would leave the folder";
@@ -232,6 +233,32 @@ std::optional<std::string> DataFilePath(std::string_view folder, std::string_vie
     return std::nullopt;
   }
   return std::string(folder) + std::string(name);
+}
+
+std::vector<std::string> ListFiles(std::string_view folder, std::string_view suffix) {
+  std::vector<std::string> names;
+  auto dir = ResolvePath(folder);
+  if (!dir) return names;
+  DIR* d = ::opendir(dir->c_str());
+  if (!d) return names;
+  while (dirent* e = ::readdir(d)) {
+    std::string_view n = e->d_name;
+    if (n.size() < suffix.size() || !SameFolded(n.substr(n.size() - suffix.size()), suffix)) continue;
+    struct stat st;
+    if (::stat(Join(*dir, n).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    names.emplace_back(n);
+  }
+  ::closedir(d);
+  auto folded = [](const std::string& a) {
+    std::string f = a;
+    for (char& c : f) c = static_cast<char>(Fold(static_cast<unsigned char>(c)));
+    return f;
+  };
+  std::sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) {
+    const std::string fa = folded(a), fb = folded(b);
+    return fa != fb ? fa < fb : a < b;
+  });
+  return names;
 }
 
 std::string CurrentFolder() {

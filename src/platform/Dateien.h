@@ -55,8 +55,13 @@ std::string UnsafeNameReason(std::string_view name);
 
 // folder + name when the name is acceptable.  Otherwise reports
 // "<what> "<name>" in <source> refused: <reason>" and returns nullopt.
-std::optional<std::string> DataFilePath(std::string_view folder, std::string_view name,
-                                        std::string_view what, std::string_view source);
+std::optional<std::string> DataFilePath(std::string_view folder, std::string_view name, std::string_view what,
+                                        std::string_view source);
+
+// The regular files of `folder` whose names end in `suffix` (".PCX") without
+// regard to case, sorted by name without regard to case (ties in byte
+// order); the bare names.  Empty when the folder does not exist.
+std::vector<std::string> ListFiles(std::string_view folder, std::string_view suffix);
 
 // The current folder with a trailing "/".
 std::string CurrentFolder();

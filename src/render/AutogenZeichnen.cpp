@@ -7,12 +7,12 @@
 #include "core/Timing.h"
 #include "core/Variablen.h"
 #include "flight/Position.h"
+#include "flight/Winde.h"
 #include "platform/Zufall.h"
 #include "render/ModellFlaechen.h"
 #include "render/NearMesh.h"
 #include "render/NearTerrain.h"
 #include "render/Transform.h"
-#include "traffic/PlatzVerkehr.h"
 #include "world/Autogen.h"
 #include "world/AutogenBuild.h"
 #include "world/Gelaende.h"
@@ -106,7 +106,8 @@ void UpdateDrawAutogen(std::int32_t r, std::int32_t c) {
   const float my = (p0.y + NearMesh[static_cast<std::size_t>(r)][static_cast<std::size_t>(c) + 1].y) / 2;
   if (!(AutogenDetail >= 4 && d <= 6000) && m.Anfangsbuchstabe == "B" &&
       (ao.Zufallswert >= AutogenDetail || (d > 6000 && ReduzierteObjektdetails == 1))) {
-    const std::int32_t kachel = m.Anfang5 == "B_Fab" ? FabrikbodenTyp : (o % 2 == 1 ? OrtsbodenTyp1 : OrtsbodenTyp2);
+    const std::int32_t kachel =
+        m.Anfang5 == "B_Fab" ? FabrikbodenTyp : (o % 2 == 1 ? OrtsbodenTyp1 : OrtsbodenTyp2);
     DrawGroundObjects(kachel, mx, my, d);
     return;
   }
@@ -119,8 +120,9 @@ void UpdateDrawAutogen(std::int32_t r, std::int32_t c) {
       AllocAutogenInstance(mx, my, zelle.gi, zelle.gj);
       if (z->Belegt == 1 && m.AnzahlBilder > 1) {
         z->AnimFrame = -1;
-        z->NaechsterAnimSchritt = IdleZaehler + static_cast<std::int32_t>(Round(
-                                                    static_cast<double>(m.Zykluszeit) / m.AnzahlBilder * Framerate / 1000));
+        z->NaechsterAnimSchritt =
+            IdleZaehler + static_cast<std::int32_t>(
+                              Round(static_cast<double>(m.Zykluszeit) / m.AnzahlBilder * Framerate / 1000));
       }
     }
   }
@@ -140,7 +142,8 @@ void UpdateDrawAutogen(std::int32_t r, std::int32_t c) {
   const bool duenn = ReduzierteObjektdetails == 1 && d > 5000 && !allesZeigen;
   const bool duenner = duenn && d > 7000;
   const int art = std::abs(m.Typ);
-  const bool laeuft = art == 1 || art == 2 || (art == 3 && WindVorhanden == 1) || (art == 5 && WindeZieht == 1);
+  const bool laeuft =
+      art == 1 || art == 2 || (art == 3 && WindVorhanden == 1) || (art == 5 && WindeAktiv == 1);
   const bool ohneTexturen = m.Texturgroesse == 0;
   const int flaechen = std::min<int>(m.AnzahlFlaechen, MaxObjektPunkte);
   for (int i = 0; i < flaechen; ++i) {

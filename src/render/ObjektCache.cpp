@@ -6,12 +6,12 @@
 #include "core/StartInfo.h"
 #include "core/Timing.h"
 #include "core/Variablen.h"
+#include "flight/Winde.h"
 #include "platform/Zufall.h"
 #include "render/ModellFlaechen.h"
 #include "render/NearTerrain.h"
 #include "render/Schatten.h"
 #include "render/Transform.h"
-#include "traffic/PlatzVerkehr.h"
 #include "world/Landefelder.h"
 #include "world/ModellTabellen.h"
 #include "world/PlacedObjects.h"
@@ -144,8 +144,8 @@ void DrawPlacedObject(std::int32_t o, float Entfernung, float Texturweite) {
         p.AnimBild = -1;
       } else {
         p.AnimBild = -Random(m.AnzahlBilder) - 1;
-        p.Umschaltzaehler = IdleZaehler + static_cast<std::int32_t>(Round(
-                                              static_cast<double>(m.Zykluszeit) / m.AnzahlBilder * Framerate / 1000));
+        p.Umschaltzaehler = IdleZaehler + static_cast<std::int32_t>(Round(static_cast<double>(m.Zykluszeit) /
+                                                                          m.AnzahlBilder * Framerate / 1000));
       }
     }
   }
@@ -173,7 +173,8 @@ void DrawPlacedObject(std::int32_t o, float Entfernung, float Texturweite) {
   const bool duenner = duenn && 0.7f * sicht < Entfernung;
   const bool umriss = Entfernung > p.Umrissweite && m.Dateiname[0] == 'T';
   const bool animiert = m.AnzahlBilder > 1;
-  const bool laeuft = art == 1 || art == 2 || (art == 3 && WindVorhanden == 1) || (art == 5 && WindeZieht == 1);
+  const bool laeuft =
+      art == 1 || art == 2 || (art == 3 && WindVorhanden == 1) || (art == 5 && WindeAktiv == 1);
   const int flaechen = std::min<int>(m.AnzahlFlaechen, MaxObjektPunkte);
   for (int i = 0; i < flaechen; ++i) {
     const DDDFlaeche& f = m.Flaechen[static_cast<std::size_t>(i)];

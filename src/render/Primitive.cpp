@@ -244,7 +244,8 @@ void FgDrawPlaneMarker(std::int32_t x, std::int32_t y, float heading) {
   FgwCircleAt(11);
   Farbe(255, 255, 255);
   FgwCircleAt(10);
-  Farbe(255, 0, 0);
+  // Red on the map screen, which shows the kit's colours with red and blue exchanged.
+  Farbe(0, 0, 255);
   FgwCircleFilledAt(9);
   std::array<int, 6> p = MarkerDreieck(x, y, h, 15, 27, 5.5);
   FgwPolygonFill(p.data(), 3);
@@ -273,17 +274,14 @@ void FgDrawAirfieldMarkers() {
   const double spanneX = static_cast<double>(KarteXRechts) - KarteXLinks;
   const double spanneY = static_cast<double>(KarteYOben) - KarteYUnten;
   if (spanneX == 0 || spanneY == 0) return;
-  // Positions this far off the buffer cannot touch it; they are left out
-  // before they are narrowed to kit coordinates.
-  constexpr std::int64_t kWeit = std::int64_t{1} << 30;
+  // Positions this far off the buffer cannot touch it (the map pixels are
+  // held within 2^30).
+  constexpr std::int64_t kWeit = std::int64_t{1} << 29;
   const std::int32_t n = std::clamp<std::int32_t>(AnzahlFlugplaetze, 0, MaxFlugplaetze);
   for (std::int32_t i = 0; i < n; ++i) {
     const Punkt3& p = Flugplaetze[i].Bezugspunkt;
-    const std::int64_t px =
-        Round((static_cast<double>(p.x) - KarteXLinks) / spanneX * KarteBreite) - KarteAusschnitt[0];
-    const std::int64_t py = KarteHoehe -
-                            Round((static_cast<double>(p.y) - KarteYUnten) / spanneY * KarteHoehe) -
-                            KarteAusschnitt[2];
+    const std::int64_t px = static_cast<std::int64_t>(MapPixelX(p.x)) - KarteAusschnitt[0];
+    const std::int64_t py = static_cast<std::int64_t>(MapPixelY(p.y)) - KarteAusschnitt[2];
     if (px < -kWeit || px > kWeit || py < -kWeit || py > kWeit) continue;
     FgwMove(static_cast<int>(px), static_cast<int>(py));
     Farbe(0, 0, 0);

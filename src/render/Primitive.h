@@ -71,18 +71,18 @@ void FgFrameBox(std::int32_t minx, std::int32_t miny, std::int32_t maxx, std::in
 void FgLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t r,
             std::int32_t g, std::int32_t b);
 // The own glider on the moving map at (x, y), heading in compass degrees
-// (clockwise from up on the screen).
+// (clockwise from up on the screen): rings black and white, disc and arrow
+// in the kit colour (0, 0, 255), red on the map screen.
 void FgDrawPlaneMarker(std::int32_t x, std::int32_t y, float heading);
 // A traffic arrow at (x, y), heading in radians (clockwise from up).
 void FgDrawArrowMarker(std::int32_t x, std::int32_t y, std::int32_t r, std::int32_t g, std::int32_t b,
                        float heading);
 // Every airfield of the airfield table on the moving map: at the map pixel
-// of its reference point (KarteXLinks .. KarteXRechts over KarteBreite
-// columns, KarteYOben .. KarteYUnten over KarteHoehe rows, rounded halves to
-// even) less the left and top edge of the section shown (KarteAusschnitt), a
-// black ring of radius 7 and a filled disc of radius 6 in the kit colour
-// (5, 240, 255), which the map screen shows with red and blue exchanged.  A
-// map without extent (equal edges, no map read) shows no airfield.
+// of its reference point (MapPixelX, MapPixelY of tasks/Karte.h) less the
+// left and top edge of the section shown (KarteAusschnitt), a black ring of
+// radius 7 and a filled disc of radius 6 in the kit colour (5, 240, 255),
+// which the map screen shows with red and blue exchanged.  A map without
+// extent (equal edges, no map read) shows no airfield.
 void FgDrawAirfieldMarkers();
 
 }  // namespace gw

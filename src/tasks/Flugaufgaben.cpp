@@ -26,6 +26,7 @@ Byte ZielFreigegeben = 0, ZiellinieAktiv = 0;
 Punkt3 ZiellinieA, ZiellinieB;
 Byte ZielErreicht = 0, FotoGemacht = 0, FotoModus = 0, DraufsichtAktiv = 0, DraufsichtErfolgt = 0;
 std::array<float, 3> KameraSicherung{};
+Byte KameraGesichert = 0;
 std::array<std::string, 4> FotoNamen;
 
 namespace {
@@ -115,9 +116,5 @@ std::string ZeitString(float t) {
   text += std::to_string(h) + " :" + zwei(m) + " :" + zwei(s);
   return text;
 }
-
-void WendepunktNaehe() {}
-void StartLinie() {}
-void ZielLinie() {}
 
 }  // namespace gw

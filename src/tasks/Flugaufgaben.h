@@ -56,6 +56,7 @@ extern Byte FotoModus;                        // photo view (sideways turnpoint 
 extern Byte DraufsichtAktiv;                  // the top view over a line is shown
 extern Byte DraufsichtErfolgt;                // the top view was entered for the pending line
 extern std::array<float, 3> KameraSicherung;  // camera pitch, distance and yaw saved for the top view
+extern Byte KameraGesichert;                  // KameraSicherung holds a saved camera
 extern std::array<std::string, 4> FotoNamen;  // departure, turnpoint 1, turnpoint 2, finish photo
 
 // The task points, legs and task distance from the start file (StartArt,
@@ -68,9 +69,15 @@ void InitAufgabe();
 // two-digit seconds ("1 :02 :05").  A negative time gets a leading "-".
 std::string ZeitString(float t);
 
-// The start-line, turnpoint and finish checks, once per sub-step.
+// The start-line, turnpoint and finish checks, once per sub-step of the
+// flight, in this order (tasks/Aufgabenregeln.cpp).
 void WendepunktNaehe();
 void StartLinie();
 void ZielLinie();
+
+// The top view over the start or finish line in photo mode, and the return
+// to the cockpit view after the line's photo.
+void DraufsichtEinnehmen();
+void DraufsichtVerlassen();
 
 }  // namespace gw

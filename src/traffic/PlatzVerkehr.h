@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "core/Variablen.h"
+#include "world/Gelaende.h"
 
 namespace gw {
 
@@ -43,6 +44,22 @@ struct PlatzVerkehrObjekt {
 inline constexpr int PlatzVerkehrSlots = 30;
 inline constexpr int PlatzVerkehrPlaetze = 100;
 extern std::array<std::array<PlatzVerkehrObjekt, PlatzVerkehrSlots>, PlatzVerkehrPlaetze> PlatzVerkehr;
-extern Byte WindeZieht;  // the player's winch pulls
+
+// Velocity of the falling winch cable end of each airfield, m/s (x, y, z):
+// it falls from where the glider released it to the winch in 20 seconds.
+extern std::array<Punkt3, PlatzVerkehrPlaetze> SeilendeGeschw;
+
+// The released cable end of winch airfield `platz` starts to fall from
+// (x, y, z) back to the winch, pitched by `nick`, heading across the runway.
+// (gx, gy, gz): where the glider released it; the fall is timed from there.
+// An index outside the tables changes nothing.
+void SeilendeFallenLassen(std::int32_t platz, float x, float y, float z, float nick, float gx, float gy,
+                          float gz);
+
+// Ground offset (z of the origin above its ground point, negative = above)
+// and animation of a model of the traffic by its kind; 0 for an index
+// outside the tables.
+float ModellBodenversatz(std::int32_t modell, std::int32_t art);
+void ModellAnimation(std::int32_t modell, std::int32_t art, std::int32_t& bilder, std::int32_t& zyklus);
 
 }  // namespace gw

@@ -63,6 +63,20 @@ void SetFlugplatzMarken(std::int32_t i) {
   StartAreaRect[4] = punkt(-5, -10, h - s, 0.3f);
 }
 
+bool AufDerPiste(std::int32_t i, float x, float y) {
+  if (!Gueltig(i)) return false;
+  const Flugplatz& p = Flugplaetze[static_cast<std::size_t>(i)];
+  const double h = p.Pistenrichtung, L = p.Pistenlaenge, w = p.Pistenbreite;
+  const double s = p.Platzrundenseite < 0 ? -Rechts : Rechts;
+  const double dx = x - p.Bezugspunkt.x, dy = y - p.Bezugspunkt.y;
+  // Along the runway from R, and toward side(h + s) across it: the outline
+  // reaches 60 m behind R to L - 60 ahead, 0.66 w toward side(h + s) and
+  // 0.33 w toward the other side.
+  const double laengs = dx * std::sin(h) - dy * std::cos(h);
+  const double quer = dx * std::sin(h + s) - dy * std::cos(h + s);
+  return laengs >= -60 && laengs <= L - 60 && quer >= -0.66 * w && quer <= 0.33 * w;
+}
+
 void SelectNaechstenFlugplatz() {
   float best = 9999999.0f;
   for (std::int32_t i = 0; i < Plaetze(); ++i) {

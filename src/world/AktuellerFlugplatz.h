@@ -23,6 +23,9 @@ void SetFlugplatzMarken(std::int32_t i);
 // At start-up: the airfield whose start point is nearest the glider (the
 // lowest index of equal ones) becomes current; sets every distance field.
 void SelectNaechstenFlugplatz();
+// True when (x, y) lies on the runway of airfield i, inside the outline
+// SetFlugplatzMarken lays out for it; false for an index outside the table.
+bool AufDerPiste(std::int32_t i, float x, float y);
 // In flight, every 112th frame: an airfield more than 100 m nearer than the
 // current one (distances as the traffic keeps them) takes over; the marks
 // are laid out again.

@@ -138,8 +138,8 @@ void CollectPlacedObjectTypes() {
     ReportWarning(std::string(e.what()) + "; the models named before it are registered");
   }
   if (verweigert > 0)
-    ReportWarning(PlacedObjectsDatei + ": " + std::to_string(verweigert) + " models refused: " +
-                  TypRaumText(kFreiFrueh) + "; their objects are not drawn");
+    ReportWarning(PlacedObjectsDatei + ": " + std::to_string(verweigert) +
+                  " models refused: " + TypRaumText(kFreiFrueh) + "; their objects are not drawn");
 }
 
 void LoadPlacedObjects() {
@@ -162,7 +162,8 @@ void LoadPlacedObjects() {
     const std::int32_t platz = MaxPlacedObjects - ReservierteObjekte;
     if (n > platz)
       ReportWarning(PlacedObjectsDatei + ", line 1: " + std::to_string(n) + " objects; " +
-                    std::to_string(platz) + " fit beside the markers and airfield objects, the rest are not read");
+                    std::to_string(platz) +
+                    " fit beside the markers and airfield objects, the rest are not read");
     AnzahlPlacedObjects = std::clamp<std::int32_t>(n, 0, platz);
     for (std::int32_t i = 0; i < AnzahlPlacedObjects; ++i) PlacedObjects[static_cast<std::size_t>(i)] = {};
     f.SkipLine();
@@ -197,9 +198,9 @@ void LoadPlacedObjects() {
       o.z = GetTerrainHeight(o.x, o.y) + Bodenversatz(o.Typ);
     }
     if (ausserhalb > 0)
-      ReportWarning(PlacedObjectsDatei + ": " + std::to_string(ausserhalb) + " object lines (the first in line " +
-                    std::to_string(ersteZeile) + ") give an index outside 0 .. " +
-                    std::to_string(AnzahlPlacedObjects - 1) + "; skipped");
+      ReportWarning(PlacedObjectsDatei + ": " + std::to_string(ausserhalb) +
+                    " object lines (the first in line " + std::to_string(ersteZeile) +
+                    ") give an index outside 0 .. " + std::to_string(AnzahlPlacedObjects - 1) + "; skipped");
     if (ohneModell > 0)
       ReportWarning(PlacedObjectsDatei + ": " + std::to_string(ohneModell) +
                     " objects name no registered model; they are not drawn");

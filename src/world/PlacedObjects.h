@@ -24,17 +24,17 @@ struct PlacedObject {
   float Breite = 0, Laenge = 0;  // latitude, longitude as the file gives them
   float x = 0, y = 0, z = 0;     // world position of the model origin (z down)
   float SkalaX = 1, SkalaY = 1, SkalaZ = 1;
-  float Absenkung = 0;    // m the drawer lowers the object
-  float Sichtweite = 0;   // farthest distance it is drawn at, m
-  float Umrissweite = 0;  // within it outline models ("T...") are measured in 3D
-  std::int32_t Typ = -1;  // object type, -1 = no model
-  float Kurs = 0;         // heading, rad
+  float Absenkung = 0;             // m the drawer lowers the object
+  float Sichtweite = 0;            // farthest distance it is drawn at, m
+  float Umrissweite = 0;           // within it outline models ("T...") are measured in 3D
+  std::int32_t Typ = -1;           // object type, -1 = no model
+  float Kurs = 0;                  // heading, rad
   float WinkelA = 0, WinkelB = 0;  // roll and pitch of the model rotation, rad
   float Zeichenabstand = 0;        // scratch value of the cell pass
   ShortString<50> Name;
-  std::int32_t CacheSlot = -1;  // vertex-cache slot, -1 = none
-  Byte Vorbereitet = 0;         // the cache slot holds its vertices
-  std::int32_t AnimBild = 0;    // current animation frame (negative)
+  std::int32_t CacheSlot = -1;       // vertex-cache slot, -1 = none
+  Byte Vorbereitet = 0;              // the cache slot holds its vertices
+  std::int32_t AnimBild = 0;         // current animation frame (negative)
   std::int32_t Umschaltzaehler = 0;  // IdleZaehler value at which the next frame begins
   ShortString<1> Anfangsbuchstabe;   // "*" hides the object
   ShortString<5> Anfang5;

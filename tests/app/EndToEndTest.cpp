@@ -12,9 +12,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -148,10 +150,16 @@ class EigenerServer {
     int fd[2];
     if (::pipe(fd) != 0) return;
     const std::string schreib = std::to_string(fd[1]);
-    char* argv[] = {
-        const_cast<char*>("Xvfb"),      const_cast<char*>("-displayfd"), const_cast<char*>(schreib.c_str()),
-        const_cast<char*>("-screen"),   const_cast<char*>("0"),          const_cast<char*>("1280x1024x24"),
-        const_cast<char*>("-nolisten"), const_cast<char*>("tcp"),        nullptr};
+    char* argv[] = {const_cast<char*>("Xvfb"),
+                    const_cast<char*>("-displayfd"),
+                    const_cast<char*>(schreib.c_str()),
+                    const_cast<char*>("-screen"),
+                    const_cast<char*>("0"),
+                    const_cast<char*>("1280x1024x24"),
+                    const_cast<char*>("-nolisten"),
+                    const_cast<char*>("tcp"),
+                    const_cast<char*>("-noreset"),
+                    nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addclose(&actions, fd[0]);
@@ -260,6 +268,14 @@ class DemoRun {
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
   }
 
+  // Keys pressed and released in one xdotool chain of keydown, keyup and
+  // sleep steps, into the window.
+  void Keys(const std::string& schritte) {
+    const std::string cmd =
+        Xdotool() + " windowfocus " + std::to_string(w_) + " " + schritte + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  }
+
   void RequestClose() { x_.RequestClose(d_, w_); }
 
   // The picture the window shows now.
@@ -315,6 +331,26 @@ class DemoRun {
   std::string Output() const { return gwtest::ReadFile(log_); }
   // A file of the run's base folder.
   std::string File(const std::string& rel) const { return gwtest::ReadFile(base_ + rel); }
+  std::string Path(const std::string& rel) const { return base_ + rel; }
+
+  // The colour of window pixel (x, y) (from the top left) as ImageMagick
+  // reads the window, "#RRGGBB"; empty when it cannot be read.
+  std::string Pixel(int x, int y) const {
+    const std::string cmd = (display_.empty() ? "" : "DISPLAY=" + display_ + " ") + "import -window " +
+                            std::to_string(w_) + " -crop 1x1+" + std::to_string(x) + "+" + std::to_string(y) +
+                            " -depth 8 txt:- 2>/dev/null";
+    std::string out;
+    if (std::FILE* p = ::popen(cmd.c_str(), "r")) {
+      char buf[512];
+      std::size_t n;
+      while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+      ::pclose(p);
+    }
+    // A header line, then "0,0: (r,g,b)  #RRGGBB  srgb(...)".
+    const std::size_t zeile = out.find('\n');
+    const std::size_t at = zeile == std::string::npos ? zeile : out.find('#', zeile);
+    return at == std::string::npos ? "" : out.substr(at, 7);
+  }
 
  private:
   std::string Xdotool() const { return display_.empty() ? "xdotool" : "DISPLAY=" + display_ + " xdotool"; }
@@ -349,7 +385,11 @@ TEST(EndToEnd, EscOpensTheQuitDialogNContinuesEnterEndsTheFlight) {
   if (!HaveDisplay()) GTEST_SKIP() << "no X display";
   if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xdotool";
   ::setenv("ALSOFT_DRIVERS", "none", 1);
-  DemoRun run;
+  // Keys go to the focused window: a server of its own keeps them from
+  // landing in another test's window.
+  EigenerServer server;
+  if (server.Display().empty()) GTEST_SKIP() << "no Xvfb of the test's own";
+  DemoRun run(server.Display());
   std::string why;
   ASSERT_TRUE(run.Start(&why)) << why << "; output:\n" << run.Output();
   // Start-up, the warm-up turn and the start transition (two seconds) first.
@@ -520,6 +560,145 @@ TEST(EndToEnd, OtherScreenSizesDetailsAndTheSecondWindowStartDrawAndQuit) {
     run.RequestClose();
     run.ExpectCleanShutDown();
   }
+}
+
+// An air start over the start file's position, flown from the keyboard:
+// SPACE starts the flight, the Right arrow held for a second rolls the glider
+// to the right, Esc and Enter end the flight.  The flight path written at the
+// end shows it: level after SPACE (the recorder starts anew with the flight),
+// then a clear right bank (positive in the file, right wing down) without
+// passing through a left bank, and the compass heading turns to the right.
+TEST(EndToEnd, TheRightArrowRollsTheGliderAndTheFlightPathShowsTheBank) {
+  if (!HaveDisplay()) GTEST_SKIP() << "no X display";
+  if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xdotool";
+  EigenerServer server;
+  if (server.Display().empty()) GTEST_SKIP() << "no Xvfb of the test's own";
+  DemoRun run(server.Display());
+  std::string why;
+  ASSERT_TRUE(run.Start(&why, {{18, "8"}})) << why << "; output:\n" << run.Output();
+  ASSERT_TRUE(HimmelOben(ErstesBild(run))) << "no flight picture; output:\n" << run.Output();
+  run.Key("space", 150);
+  // A sample every two seconds from the third frame of the flight on: the
+  // first ones fall before the key, also when frames come slowly.
+  ASSERT_TRUE(run.RunsFor(5000)) << run.Output();
+  run.Key("Right", 1000);
+  // And more after it.
+  ASSERT_TRUE(run.RunsFor(3000)) << run.Output();
+  run.Key("Escape", 100);
+  ASSERT_TRUE(run.RunsFor(1000)) << run.Output();
+  run.Key("Return", 150);
+  run.ExpectCleanShutDown();
+
+  const std::string track = run.File("Daten/Allgemeines/flightpath.trs");
+  struct Probe {
+    double querlage, kurs;
+  };
+  std::vector<Probe> proben;
+  std::stringstream in(track);
+  std::string zeile;
+  std::getline(in, zeile);  // the count
+  for (std::vector<double> f; std::getline(in, zeile); f.clear()) {
+    std::stringstream felder(zeile);
+    for (double v; felder >> v;) f.push_back(v);
+    if (f.size() == 13) proben.push_back({f[6], f[8]});
+  }
+  ASSERT_GE(proben.size(), 3u) << track;
+  EXPECT_LT(std::abs(proben.front().querlage), 3.0) << "level after SPACE\n" << track;
+  std::size_t rechts = 0;
+  while (rechts < proben.size() && proben[rechts].querlage < 20.0) ++rechts;
+  ASSERT_LT(rechts, proben.size()) << "no clear right bank\n" << track;
+  for (std::size_t i = 0; i < rechts; ++i) EXPECT_GT(proben[i].querlage, -3.0) << "a left bank\n" << track;
+  EXPECT_GT(proben.back().kurs, proben.front().kurs + 10.0) << "a turn to the right\n" << track;
+}
+
+// F, K and J as a pilot presses them: the screenshot lands in the photo
+// folder, the moving map shows its info box in its colour, and recording
+// switched on and off again leaves a video that ffprobe reads.  On an X
+// server of its own: the pixel read back is the map's, not that of another
+// test's window lying over it.
+TEST(EndToEnd, PhotoMapAndVideoKeys) {
+  if (!HaveDisplay()) GTEST_SKIP() << "no X display";
+  if (std::system("command -v xdotool >/dev/null 2>&1 && command -v import >/dev/null 2>&1 && "
+                  "command -v ffprobe >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "no xdotool, ImageMagick or ffprobe";
+  EigenerServer server;
+  if (server.Display().empty()) GTEST_SKIP() << "no Xvfb of the test's own";
+  DemoRun run(server.Display());
+  std::string why;
+  ASSERT_TRUE(run.Start(&why)) << why << "; output:\n" << run.Output();
+  ASSERT_TRUE(run.RunsFor(6000)) << "ended before a key was pressed:\n" << run.Output();
+  run.Key("f", 100);
+  ASSERT_TRUE(run.RunsFor(800));
+  EXPECT_FALSE(run.File("Daten/Fotos/Demo00001.PCX").empty()) << run.Output();
+  run.Key("k", 100);
+  ASSERT_TRUE(run.RunsFor(1000));
+  EXPECT_EQ(run.Pixel(10, 10), "#F1F6BA");  // the info box
+  run.Key("j", 100);
+  ASSERT_TRUE(run.RunsFor(2000));
+  run.Key("j", 100);
+  ASSERT_TRUE(run.RunsFor(500));
+  run.Key("Escape", 100);
+  ASSERT_TRUE(run.RunsFor(1000));
+  run.Key("Return", 150);
+  run.ExpectCleanShutDown();
+  const std::string cmd =
+      "ffprobe -v error -select_streams v:0 -count_frames -show_entries "
+      "stream=codec_name,nb_read_frames -of default=nw=1 '" +
+      run.Path("Daten/Videos/Gleitwerk.avi") + "' 2>&1";
+  std::string probe;
+  if (std::FILE* p = ::popen(cmd.c_str(), "r")) {
+    char buf[512];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) probe.append(buf, n);
+    ::pclose(p);
+  }
+  EXPECT_NE(probe.find("codec_name=mjpeg"), std::string::npos) << probe;
+  const std::size_t at = probe.find("nb_read_frames=");
+  ASSERT_NE(at, std::string::npos) << probe;
+  EXPECT_GT(std::stoi(probe.substr(at + 15)), 5) << probe;
+}
+
+// The demo's winch launch at Talheim flown by a pilot at the keyboard: SPACE,
+// then at the lift-off the elevator pulled to a little over half its travel
+// (Down held for 1.1 s) and held there (Up pressed with Down: the two keys
+// cancel, the pilot's hand stays on the stick).  The flight path written at
+// the shut-down climbs to about a third of the 900 m cable.  On an X server
+// of its own: no other test's window takes the focus during the long hold.
+TEST(EndToEnd, WinchLaunchClimbsToTheReleaseHeight) {
+  if (!HaveDisplay()) GTEST_SKIP() << "no X display";
+  if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xdotool";
+  EigenerServer server;
+  if (server.Display().empty()) GTEST_SKIP() << "no Xvfb of the test's own";
+  DemoRun run(server.Display());
+  std::string why;
+  ASSERT_TRUE(run.Start(&why)) << why << "; output:\n" << run.Output();
+  ASSERT_TRUE(run.RunsFor(6000)) << "ended before a key was pressed:\n" << run.Output();
+  run.Key("space", 1500);
+  // The ground run, then about 40 s of climb on the cable.
+  ASSERT_TRUE(run.RunsFor(8000));
+  run.Keys("keydown Down sleep 1.1 keydown Up sleep 45 keyup Up keyup Down");
+  ASSERT_TRUE(run.RunsFor(5000));
+  run.Key("Escape", 100);
+  ASSERT_TRUE(run.RunsFor(1000));
+  run.Key("Return", 150);
+  run.ExpectCleanShutDown();
+
+  // Samples: number, time, latitude, longitude, altitude, ground, ... in
+  // fields of 10 characters.
+  const std::string track = run.File("Daten/Allgemeines/flightpath.trs");
+  std::istringstream zeilen(track);
+  std::string zeile;
+  std::getline(zeilen, zeile);
+  double start = -1, hoechste = -1;
+  while (std::getline(zeilen, zeile)) {
+    if (zeile.size() < 60) continue;
+    const double hoehe = std::stod(zeile.substr(40, 10)), grund = std::stod(zeile.substr(50, 10));
+    if (start < 0) start = hoehe - grund;
+    hoechste = std::max(hoechste, hoehe - grund);
+  }
+  ASSERT_GE(start, 0) << track;
+  EXPECT_GT(hoechste - start, 0.25 * 900) << track;
+  EXPECT_LT(hoechste - start, 0.40 * 900) << track;
 }
 
 }  // namespace

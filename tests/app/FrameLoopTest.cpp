@@ -204,6 +204,7 @@ TEST_F(FrameLoopTest, FlightSubStepOrder) {
                                           "UpdateFlightSounds",
                                           "UpdateVarioSound",
                                           "UpdateTowEngineSound",
+                                          "FotoAmFrameEnde",
                                           "FlugschreiberSample"};
   EXPECT_EQ(g_calls, order);
   // The second window holds the main window's view straight ahead from the cockpit.
@@ -215,16 +216,18 @@ TEST_F(FrameLoopTest, FlightSubStepOrder) {
 TEST_F(FrameLoopTest, OptionsOfTheFlightFrame) {
   struct Case {
     const char* name;
-    Byte hr, schlepp, ausgeklinkt, sicht_objekt, sound_on, karte, freie_kamera;
+    Byte hr, schlepp, winde, ausgeklinkt, sicht_objekt, sound_on, karte, freie_kamera;
     int check_hr, naechster, aux, resume, pause, map, kamera;
   } cases[] = {
-      {"plain", 0, 0, 0, 0, 1, 0, 0, 0, 1, 1, 1, 0, 0, 0},
-      {"hi-res tiles", 1, 0, 0, 0, 1, 0, 0, 1, 1, 1, 1, 0, 0, 0},
-      {"aero-tow on the rope", 0, 1, 0, 0, 1, 0, 0, 0, 0, 1, 1, 0, 0, 0},
-      {"aero-tow released", 0, 1, 1, 0, 1, 0, 0, 0, 1, 1, 1, 0, 0, 0},
-      {"sound off", 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 1, 0, 0},
-      {"traffic object viewed", 0, 0, 0, 1, 1, 0, 0, 0, 1, 0, 0, 1, 0, 0},
-      {"map and free camera", 0, 0, 0, 0, 1, 1, 1, 0, 1, 1, 1, 0, 1, 1},
+      {"plain", 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 1, 1, 0, 0, 0},
+      {"hi-res tiles", 1, 0, 0, 0, 0, 1, 0, 0, 1, 1, 1, 1, 0, 0, 0},
+      {"aero-tow on the rope", 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 1, 1, 0, 0, 0},
+      {"aero-tow released", 0, 1, 0, 1, 0, 1, 0, 0, 0, 1, 1, 1, 0, 0, 0},
+      {"on the winch cable", 0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 1, 1, 0, 0, 0},
+      {"winch released", 0, 0, 1, 1, 0, 1, 0, 0, 0, 1, 1, 1, 0, 0, 0},
+      {"sound off", 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 1, 0, 0},
+      {"traffic object viewed: the engine runs on", 0, 0, 0, 0, 1, 1, 0, 0, 0, 1, 1, 0, 1, 0, 0},
+      {"map and free camera", 0, 0, 0, 0, 0, 1, 1, 1, 0, 1, 1, 1, 0, 1, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -234,6 +237,7 @@ TEST_F(FrameLoopTest, OptionsOfTheFlightFrame) {
     FrameZaehler = 20;
     HRTexturesOn = c.hr;
     StartartSchlepp = c.schlepp;
+    StartartWinde = c.winde;
     Ausgeklinkt = c.ausgeklinkt;
     SichtObjekt = c.sicht_objekt;
     SoundOn = c.sound_on;
@@ -335,7 +339,7 @@ TEST_F(FrameLoopTest, CrashedGliderKeepsOnlyTheTail) {
   Gelandet = 1;
   FrameZaehler = 30;
   DoFrame();
-  const std::vector<std::string> expected = {"PlaySoundSlot", "FlugschreiberSample"};
+  const std::vector<std::string> expected = {"PlaySoundSlot", "FotoAmFrameEnde", "FlugschreiberSample"};
   EXPECT_EQ(g_calls, expected);
   EXPECT_EQ(FrameZaehler, 30);
 }
@@ -433,17 +437,33 @@ TEST_F(FrameLoopTest, RestingStepOrder) {
 
 namespace {
 
-TEST_F(FrameLoopTest, AWinchLaunchFlagsTheWinchBusyInTheFrameOfTheStart) {
+// In the frame of the start, and in every frame after the roll-out, the
+// winch waits while the glider stands on its runway.
+TEST_F(FrameLoopTest, AWinchLaunchHoldsTheWinchWhileTheGliderIsOnItsRunway) {
+  g_allowed = {"WindeHalten"};
+  AnzahlFlugplaetze = 2;
   AktFlugplatz = 1;
+  auto& A = Flugplaetze[1];
+  A.Bezugspunkt = {1000, 2000, 0};
+  A.Pistenrichtung = 0;
+  A.Pistenlaenge = 800;
+  A.Pistenbreite = 30;
   StartartWinde = 1;
+  SegelflugzeugX = 1000;
+  SegelflugzeugY = 1900;
   FlugGestartet = 0;
   DoFrame();
-  EXPECT_EQ(Flugplaetze[1].WindeBelegt, 0);
+  EXPECT_EQ(A.WindeBelegt, 0);
   FlugGestartet = 1;  // SPACE in this frame's key handling
   Ausgerollt = 1;     // keeps the frame on the resting branch
   DoFrame();
-  EXPECT_EQ(Flugplaetze[1].WindeBelegt, 1);
+  EXPECT_EQ(A.WindeBelegt, 1);
   EXPECT_EQ(Flugplaetze[0].WindeBelegt, 0);
+  // Rolled out beside the runway: the winch is not held.
+  A.WindeBelegt = 0;
+  SegelflugzeugX = 1300;
+  DoFrame();
+  EXPECT_EQ(A.WindeBelegt, 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The start situation of every launch kind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -212,14 +213,17 @@ TEST(InitStartSituation, RopeBreakLottery) {
 
 // An aero-tow lowers the trim in quarter degrees until the glider lifts off
 // no slower than the tow plane's slowest speed.
+// The trim comes down toward the tow plane's slowest speed; the tow speed is
+// then the glider's lift-off speed on the ground, or the tow plane's
+// slowest, with 2 m/s to spare.
 TEST(InitStartSituation, AeroTowTrimsDownToTheTowPlanesSpeed) {
   Aufbau(3, 2);
   Flugplaetze[0].Schleppertyp = 5;
   KumpelDefinitionen[5].Polare[0][0] = 45;
   InitStartSituation();
-  EXPECT_GE(Abhebefahrt, 45);
   EXPECT_LT(Trimmung, 2 / 57.3f);
-  EXPECT_EQ(KumpelDefinitionen[5].Polare[1][0], Abhebefahrt);
+  EXPECT_FLOAT_EQ(Anstellwinkel, Bodenlage);
+  EXPECT_FLOAT_EQ(KumpelDefinitionen[5].Polare[1][0], std::max(Abhebefahrt, 45.0f) + 2);
 }
 
 }  // namespace

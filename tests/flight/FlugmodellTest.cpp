@@ -349,6 +349,44 @@ TEST(Ruhelage, RollsOntoTheLeftTipOnLevelGround) {
   EXPECT_LT(z - 7.5 * 0.0034904, gwtest::Bodenz - 0.1 + 0.001);
 }
 
+// Rolling on the runway before the lift-off: a glider banked onto a tip
+// gets the wing-tip verdict; with a model that has no tip vertices (or none
+// loaded) the reference point stands in for the tips, yet no tip touches
+// and the ground run goes on.
+TEST(Bodenkontakt, OnlyATipOfTheModelTouchesTheGround) {
+  struct Fall {
+    const char* name;
+    bool spitzen;
+    float querlage;
+    Byte abgehoben;
+  } faelle[] = {{"level", true, 0, 0}, {"on a tip", true, 0.6f, 1}, {"no tip vertices", false, 0, 0}};
+  for (const Fall& c : faelle) {
+    SCOPED_TRACE(c.name);
+    Aufbau();
+    if (!c.spitzen) {
+      // Nothing loaded: no ground offset either, the reference point is on the ground.
+      FlugzeugModelle[0].AnzahlPunkte = 0;
+      Bodenabstand = 0;
+    }
+    SegelflugzeugX = 1000;
+    SegelflugzeugY = 1900;
+    SegelflugzeugZ = static_cast<float>(gwtest::Bodenz) + Bodenabstand;
+    Abgehoben = Ausgeklinkt = 0;
+    Landezustand = 0;
+    FlugGestartet = 1;
+    FrameZaehler = 100;
+    Fahrt = 10;
+    Bahnwinkel = 0;
+    Anstellwinkel = 0;
+    Querlage = c.querlage;
+    UpdateWinkelSinCos();
+    BuildMatrizen();
+    Bodenkontakt();
+    EXPECT_EQ(Abgehoben, c.abgehoben);
+    EXPECT_EQ(Ausgeklinkt, c.abgehoben);
+  }
+}
+
 // A model without wing tips (every vertex on the centre line) would never
 // bring a tip to the ground: the search ends at 90 degrees.
 TEST(Ruhelage, SearchEndsAtNinetyDegreesWhenNoTipMoves) {

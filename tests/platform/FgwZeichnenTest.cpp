@@ -252,15 +252,16 @@ TEST(FgwZeichnen, PlaneMarkerPointsAlongItsCompassHeading) {
     gw::FgwRectFill(0, 79, 0, 79);  // grey ground, so the black edge shows
     gw::FgDrawPlaneMarker(40, 40, f.heading);
     auto at = [&](int d) { return p.Pixel(40 + f.dx * d, 40 + f.dy * d); };
-    EXPECT_EQ(at(0), 0xFF0000);   // filled red disc
-    EXPECT_EQ(at(27), 0xFF0000);  // red tip
+    // Kit colour (0, 0, 255): the map screen shows it red, with red and blue exchanged.
+    EXPECT_EQ(at(0), 0x0000FF);   // filled disc
+    EXPECT_EQ(at(27), 0x0000FF);  // tip
     EXPECT_EQ(at(29), 0xFFFFFF);  // white edge
     EXPECT_EQ(at(31), 0x000000);  // black edge
     EXPECT_EQ(at(32), 0x323232);
-    // The rings at the side: black 11, white 10, red 9.
+    // The rings at the side: black 11, white 10, the disc 9.
     EXPECT_EQ(p.Pixel(40 - f.dy * 11, 40 + f.dx * 11), 0x000000);
     EXPECT_EQ(p.Pixel(40 - f.dy * 10, 40 + f.dx * 10), 0xFFFFFF);
-    EXPECT_EQ(p.Pixel(40 - f.dy * 9, 40 + f.dx * 9), 0xFF0000);
+    EXPECT_EQ(p.Pixel(40 - f.dy * 9, 40 + f.dx * 9), 0x0000FF);
   }
 }
 

@@ -49,6 +49,7 @@
 #include "flight/Position.h"
 #include "flight/Ruhepause.h"
 #include "flight/Schlepp.h"
+#include "flight/Startvorgang.h"
 #include "flight/ThermikKarte.h"
 #include "flight/Turbulenz.h"
 #include "flight/Winde.h"
@@ -86,11 +87,13 @@
 #include "sound/SoundU.h"
 #include "tasks/Flugaufgaben.h"
 #include "tasks/Flugschreiber.h"
+#include "tasks/Fotos.h"
 #include "tasks/Karte.h"
 #include "tasks/Video.h"
 #include "traffic/Kumpel.h"
 #include "traffic/PlatzVerkehr.h"
 #include "traffic/Staub.h"
+#include "traffic/Verkehr.h"
 #include "traffic/ZusatzVerkehr.h"
 #include "world/AktuellerFlugplatz.h"
 #include "world/Autogen.h"
@@ -234,9 +237,9 @@ List TakeStartState() {
        WindgeraeuschFaktor, ACKennzahl, Doppelsitzer, CockpitModellDatei, AussenModellDatei, Motorleistung,
        MaxFahrtMotorstart, Kraftstoff, CosStabileQuerlage, Zusatzmasse);
   // flight/Aufwind.h
-  Keep(l, Thermiken, ThermikAnzahl, ThermikMax, ThermikSoll, ThermikSchrittAnzahl, ThermikZeiger,
-       ThermikAenderung, LetzteGeaenderteThermik, AktThermik, SichtbareThermiken, SichtbareThermikAnzahl,
-       ThermikXMin, ThermikXMax, ThermikYMin, ThermikYMax);
+  Keep(l, Thermiken, ThermikAnzahl, AktThermik, ThermikAenderung, ThermikMax, ThermikSoll,
+       ThermikSchrittAnzahl, ThermikZeiger, LetzteGeaenderteThermik, SichtbareThermiken,
+       SichtbareThermikAnzahl, ThermikXMin, ThermikXMax, ThermikYMin, ThermikYMax);
   // flight/Bodenkontakt.h
   Keep(l, AufLandefeld, Aufrecht, Aufgesetzt, HartAufgeschlagen, EndeFrame, Rollgeschwindigkeit,
        Fluegelspitze1Z, Fluegelspitze2Z, BodenUnterFluegel1, BodenUnterFluegel2, FFBAufsetzen, FFBAbsturz,
@@ -256,14 +259,19 @@ List TakeStartState() {
   Keep(l, TrudelStartFrame, TrudelVorstufe, FFBBuffet, FFBUeberfahrt, TrudelEinstieg, TrudelRichtung,
        BuffetTon, BuffetWackeln, FFBBuffetGesetzt);
   // flight/Motor.h
-  Keep(l, MotorAn, MotorStartet, Gashebel, MotorTon);
+  Keep(l, MotorAn, MotorStartet, MotorTon, Gashebel, MotorUebergangZeit);
   // flight/Position.h
   Keep(l, LuftGeschwX, LuftGeschwY, GrundGeschwX, GrundGeschwY, SteigenLuft, AugeUeberGrund,
        SegelflugzeugBreite, SegelflugzeugLaenge, Flugspur, FlugspurAn, RauchspurAn, PositionEingefroren);
   // flight/Ruhepause.h
   Keep(l, RestSecondRunning, RestSecondStart);
   // flight/Schlepp.h
-  Keep(l, SchleppBahnwinkel, SchlepperwakeAn, Schlepperwake, SchleppKurvenbefehl, VRefNachSchlepp);
+  Keep(l, SchleppBahnwinkel, SchleppKurvenbefehl, VRefNachSchlepp, SeilDurchhang, Schlepperwake,
+       SchlepperwakeAn, SchlepperAbsturz, SchleppNickStoerung, SchleppNickZiel, SchleppNickRate,
+       SchleppRollStoerung, SchleppRollZiel, SchleppRollRate, SchleppGierStoerung, SchleppGierZiel,
+       SchleppGierRate, SchleppNickAktiv, SchleppRollAktiv, SchleppGierAktiv);
+  // flight/Startvorgang.h
+  Keep(l, Stillstandzeit);
   // flight/ThermikKarte.h
   Keep(l, ThermikKarte);
   // flight/Turbulenz.h
@@ -272,7 +280,7 @@ List TakeStartState() {
        BoeMitteFrame, BoeEndeFrame, TurbulenzRollen, TurbulenzSchieben, TurbulenzNicken, WackelSteigend,
        WackelZiel, WackelStufe);
   // flight/Winde.h
-  Keep(l, Seilwinkel, Ausklinkpunkt, SeilendeGeschw);
+  Keep(l, Seilwinkel, WindeAktiv, Ausklinkpunkt, WindeGehalten);
   // platform/Zufall.h
   Keep(l, RandSeed);
   // render/Bilder.h
@@ -337,19 +345,23 @@ List TakeStartState() {
        AbflugAngemeldet, AufgabeGestartet, StartlinieAktiv, StartlinieA, StartlinieB, AbflugPfeil,
        AbflugWarnung, WP1Erreicht, WP2Erreicht, WPWarnung, ZielFreigegeben, ZiellinieAktiv, ZiellinieA,
        ZiellinieB, ZielErreicht, FotoGemacht, FotoModus, DraufsichtAktiv, DraufsichtErfolgt, KameraSicherung,
-       FotoNamen);
+       FotoNamen, KameraGesichert);
+  // tasks/Fotos.h
+  Keep(l, FotoPufferAktuell, FotoAngefordert);
   // tasks/Flugschreiber.h
   Keep(l, FlugschreiberDaten, FlugschreiberAnzahl, FlugschreiberFrame);
   // tasks/Karte.h
   Keep(l, KartenModus, KarteFlugweg, KartenMausX, KartenMausY, KarteXLinks, KarteXRechts, KarteYOben,
        KarteYUnten, KarteBreite, KarteHoehe, KarteAusschnitt, KartenVersatzX, KartenVersatzY, KartenMarkeX,
-       KartenMarkeY, KartenMitteX, KartenMitteY);
+       KartenMarkeY, KartenMitteX, KartenMitteY, KarteBildDatei, ICAOMapBuffer, KarteSpur, KarteSpurAnzahl);
   // tasks/Video.h
-  Keep(l, VideoAufnahme, VideoVoll);
+  Keep(l, VideoAufnahme, AviOffen, VideoVoll, AviFrameAnzahl, AviStatus, AviKontext, AviPuffer1, AviPuffer2);
   // traffic/Kumpel.h
   Keep(l, KumpelDefinitionen);
   // traffic/PlatzVerkehr.h
-  Keep(l, PlatzVerkehr, WindeZieht);
+  Keep(l, PlatzVerkehr, SeilendeGeschw);
+  // traffic/Verkehr.h
+  Keep(l, WegBlockiert);
   // traffic/Staub.h
   Keep(l, EigenStaub, SchlepperStaub);
   // traffic/ZusatzVerkehr.h
@@ -359,7 +371,8 @@ List TakeStartState() {
   // world/Autogen.h
   Keep(l, AutogenInstances, OrtsbodenTyp1, OrtsbodenTyp2, FabrikbodenTyp);
   // world/AutogenBuild.h
-  Keep(l, AutogenObjects, AutogenObjectCount, AutogenClasses, AutogenClassCount, AutogenGrid, AutogenKlassenKarte);
+  Keep(l, AutogenObjects, AutogenObjectCount, AutogenClasses, AutogenClassCount, AutogenGrid,
+       AutogenKlassenKarte);
   // world/DDD.h
   Keep(l, Bodenabstand, DiamantTyp);
   // world/Flugplaetze.h

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/Geometrie.h"
 #include "core/StartInfo.h"
 #include "core/Timing.h"
 #include "core/Variablen.h"
@@ -28,19 +29,7 @@ namespace {
 using namespace gw;
 using gwtest::Fix;
 
-// The small triangle: start point, turnpoints (world metres) of the start file.
-constexpr double kSX = 14000, kSY = 16000, kW1X = 40000, kW1Y = 5000, kW2X = 45000, kW2Y = 30000;
-
-void Dreieck() {
-  gwtest::Aufgabenwelt();
-  StartBreite = gwtest::BreiteVon(kSY);
-  StartLaenge = gwtest::LaengeVon(kSX);
-  WP1Breite = gwtest::BreiteVon(kW1Y);
-  WP1Laenge = gwtest::LaengeVon(kW1X);
-  WP2Breite = gwtest::BreiteVon(kW2Y);
-  WP2Laenge = gwtest::LaengeVon(kW2X);
-  StartFlugplatz = ZielFlugplatz = 0;
-}
+using gwtest::Dreieck;
 
 double Abstand(double ax, double ay, double bx, double by) {
   return std::hypot(bx - ax, by - ay);
@@ -161,8 +150,10 @@ CalendarDate Datum() {
 }
 
 // The glider flies the triangle at 40 m/s, 25 frames a second, while the
-// recorder runs; the task flags and times are set where the start line,
-// turnpoint and finish checks set them.
+// recorder runs: from 2 km short of the start line across it, around both
+// turnpoints and through the finish line.  The start-line, turnpoint and
+// finish checks of every sub-step register the departure, the turnpoints
+// and the finish; both files then hold the completed task with its points.
 TEST(Aufgabe, HeadlessTriangleLeavesBothFilesForTheSelectionProgram) {
   gwtest::BaseFolder base("dreieck");
   MakeFolders(base.Path("Daten/Allgemeines"));
@@ -171,6 +162,7 @@ TEST(Aufgabe, HeadlessTriangleLeavesBothFilesForTheSelectionProgram) {
   Dreieck();
   Aufgabentyp = 4;
   StartArt = 5;
+  WendepunktModus = 0;
   InitAufgabe();
   const float d0 = Aufgabenstrecke;
   ErgebnisText1 = "Erika Muster";
@@ -188,20 +180,28 @@ TEST(Aufgabe, HeadlessTriangleLeavesBothFilesForTheSelectionProgram) {
   Framerate = 25;
   Zeitraffer = 1;
   SimZeit = 36000;
+  // Through the finish point, 500 m on along the last leg.
+  const float lx = ZielPunkt.x - WP2Punkt.x, ly = ZielPunkt.y - WP2Punkt.y, ll = std::hypot(lx, ly);
   const struct {
     float x, y;
   } weg[] = {{StartPunkt.x, StartPunkt.y + 2000},
              {StartPunkt.x, StartPunkt.y},
              {WP1Punkt.x, WP1Punkt.y},
              {WP2Punkt.x, WP2Punkt.y},
-             {ZielPunkt.x, ZielPunkt.y}};
+             {ZielPunkt.x + 500 * lx / ll, ZielPunkt.y + 500 * ly / ll}};
   SegelflugzeugX = weg[0].x;
   SegelflugzeugY = weg[0].y;
   SegelflugzeugZ = -1400;
   Gelaendehoehe = -450;
+  HoeheUeberGrund = -950;
   Fahrt = 40;
   FrameZaehler = 1;
-  float abflug = 0, wp1 = 0, wp2 = 0, ankunft = 0;
+  AbflugAngemeldet = 1;
+  Ausgeklinkt = 1;
+  // Where each registration happened: the departure by the glider's
+  // distance ahead of the start line, the others by the distance from the
+  // point they belong to.
+  float beimAbflug = -1, beimWP1 = -1, beimWP2 = -1, beimZiel = -1;
   for (int ziel = 1; ziel < 5; ++ziel) {
     for (;;) {
       const float dx = weg[ziel].x - SegelflugzeugX, dy = weg[ziel].y - SegelflugzeugY;
@@ -217,33 +217,37 @@ TEST(Aufgabe, HeadlessTriangleLeavesBothFilesForTheSelectionProgram) {
       }
       SegelflugzeugBreite = YToLatitude(SegelflugzeugY);
       SegelflugzeugLaenge = XToLongitude(SegelflugzeugX);
+      const Byte vorher[] = {AufgabeGestartet, WP1Erreicht, WP2Erreicht, ZielErreicht};
+      WendepunktNaehe();
+      StartLinie();
+      ZielLinie();
+      auto abstand = [](const Punkt3& p) { return Entfernung2D(SegelflugzeugX, SegelflugzeugY, p.x, p.y); };
+      if (!vorher[0] && AufgabeGestartet) beimAbflug = Schenkel[0] - abstand(WP1Punkt);
+      if (!vorher[1] && WP1Erreicht) beimWP1 = abstand(WP1Punkt);
+      if (!vorher[2] && WP2Erreicht) beimWP2 = abstand(WP2Punkt);
+      if (!vorher[3] && ZielErreicht)
+        beimZiel = Entfernung2D(SegelflugzeugX, SegelflugzeugY, ZielPunkt.x, ZielPunkt.y);
       SimZeit += 1.0 / Framerate;
       if (FrameZaehler == 3) StartFlugschreiber();
       if (FrameZaehler > 5) FlugschreiberSample();
       ++FrameZaehler;
       if (r <= schritt) break;
     }
-    const float jetzt = static_cast<float>(SimZeit);
-    switch (ziel) {
-      case 1:  // across the start line
-        AufgabeGestartet = 1;
-        Abflugzeit = abflug = jetzt;
-        break;
-      case 2:
-        WP1Erreicht = 1;
-        WP1Zeit = wp1 = jetzt;
-        break;
-      case 3:
-        WP2Erreicht = 1;
-        WP2Zeit = wp2 = jetzt;
-        ZielFreigegeben = 1;
-        break;
-      default:
-        ZielErreicht = 1;
-        Ankunftszeit = ankunft = jetzt;
-        break;
-    }
   }
+  // The departure at the line, the turnpoints on entering their 380 m
+  // zones, the finish right at the finish line.
+  ASSERT_EQ(ZielErreicht, 1);
+  EXPECT_GT(beimAbflug, -50);  // just short of the line, inside its band
+  EXPECT_LT(beimAbflug, -48);
+  EXPECT_NEAR(beimWP1, 380, 2);
+  EXPECT_NEAR(beimWP2, 380, 2);
+  EXPECT_LT(beimZiel, 2);
+  EXPECT_EQ(StartlinieAktiv, 1);
+  EXPECT_EQ(ZiellinieAktiv, 1);
+  const float abflug = Abflugzeit, wp1 = WP1Zeit, wp2 = WP2Zeit, ankunft = Ankunftszeit;
+  EXPECT_LT(abflug, wp1);
+  EXPECT_LT(wp1, wp2);
+  EXPECT_LT(wp2, ankunft);
   Gelandet = 1;
   Ausgerollt = 1;
   g_ns = 5000LL * 1000000000LL;  // the program ran 5000 s

@@ -34,6 +34,26 @@ inline void Aufgabenwelt() {
 }
 
 // World metres of degrees, computed here on their own.
+double XVon(double laenge);
+double YVon(double breite);
+float LaengeVon(double x);
+float BreiteVon(double y);
+
+// The small triangle of the task tests: start point and turnpoints (world
+// metres) in the start file's degrees; start and finish at airfield 0.
+inline constexpr double kSX = 14000, kSY = 16000, kW1X = 40000, kW1Y = 5000, kW2X = 45000, kW2Y = 30000;
+inline void Dreieck() {
+  using namespace gw;
+  Aufgabenwelt();
+  StartBreite = BreiteVon(kSY);
+  StartLaenge = LaengeVon(kSX);
+  WP1Breite = BreiteVon(kW1Y);
+  WP1Laenge = LaengeVon(kW1X);
+  WP2Breite = BreiteVon(kW2Y);
+  WP2Laenge = LaengeVon(kW2X);
+  StartFlugplatz = ZielFlugplatz = 0;
+}
+
 inline double XVon(double laenge) {
   return (laenge - 11.0) * 68530.59675852;
 }

@@ -1,51 +1,280 @@
-// The capture of a photo: the last rendered frame into the photo buffer
-// (needs a display: the suite runs under Xvfb with Mesa).
+// Photos and the photo viewer: the photo file holds the frame read back from
+// the window (under Xvfb; skipped without a display), screenshots take the
+// first free number, task photos replace their file, a photo asked for in a
+// frame is taken at its end; the turnpoint photo's rules; the viewer's skip
+// rules and its end by a fresh P.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "cockpit/Meldungen.h"
 #include "core/StartInfo.h"
+#include "core/Timing.h"
+#include "core/strings.h"
+#include "platform/Dateien.h"
 #include "platform/Fenster.h"
 #include "platform/Fgw.h"
-#include "platform/FgwPuffer.h"
+#include "platform/FgwZeichnen.h"
+#include "platform/Report.h"
 #include "render/Display.h"
+#include "render/Transform.h"
+#include "support/TestSupport.h"
+#include "tasks/Aufgabenwelt.h"
+#include "tasks/Flugaufgaben.h"
+#include "tasks/Fotoanzeige.h"
 #include "tasks/Fotos.h"
 
 namespace {
 
-TEST(Fotos, TheLastShownFrameLandsInThePhotoBufferInItsColours) {
-  if (!gw::AppInit("Gleitwerk")) GTEST_SKIP() << "no display";
-  gw::BildBreite = 640;
-  gw::BildHoehe = 480;
-  gw::Farbtiefe = 32;
-  gw::ZweitesFenster = 0;
-  gw::InitDisplay();
-  gw::InitOpenGL();
-  ASSERT_NE(gw::RC1, 0);
-  ASSERT_GT(gw::VBFoto, 0);
+using namespace gw;
 
-  // The frame shown: red 200, green 100, blue 50 with a white bottom row.
-  // The keys read it in the next frame, after the swap.
-  glDisable(GL_SCISSOR_TEST);
-  glClearColor(200 / 255.0f, 100 / 255.0f, 50 / 255.0f, 1);
+constexpr int W = 160, H = 120;
+
+// A PCX picture w x h of one colour (kit colour value) at `datei`.
+void SchreibePcx(const std::string& datei, int w, int h, int farbe) {
+  const int puffer = FgwVBAlloc(w, h);
+  ASSERT_GT(puffer, 0);
+  const int vorher = FgwVBSelected();
+  FgwVBSelect(puffer);
+  FgwSetColor(farbe);
+  FgwRectFill(0, w - 1, 0, h - 1);
+  ASSERT_EQ(FgwSavePCX(0, w - 1, 0, h - 1, datei), 0);
+  FgwVBFree(puffer);
+  if (vorher > 0) FgwVBSelect(vorher);
+}
+
+class Fotos : public testing::Test {
+ protected:
+  void SetUp() override {
+    FgwInit();
+    BildBreite = W;
+    BildHoehe = H;
+    VBHaupt = FgwVBAlloc(W, H);
+    VBHauptPixel = FgwVBAddress(VBHaupt);
+    VBFoto = FgwVBAlloc(W, H);
+    ASSERT_GT(VBFoto, 0);
+    basis_ = gwtest::MakeTempFolder("fotos");
+    FotoPfad = basis_ + "daten\\Fotos\\";
+    MakeFolders(basis_ + "daten/Fotos");
+    LandschaftName = "Demo";
+    FgwVBSelect(VBHaupt);
+  }
+  std::string Datei(const std::string& name) const { return basis_ + "daten/Fotos/" + name; }
+  std::string basis_;
+};
+
+TEST_F(Fotos, ScreenshotsTakeTheFirstFreeNumberTaskPhotosTheirName) {
+  SchreibePcx(Datei("Demo00001.PCX"), 4, 4, 0);
+  SchreibePcx(Datei("demo00003.pcx"), 4, 4, 0);  // another case still counts
+  std::string name;
+  SpeicherFoto(0, name);
+  EXPECT_EQ(name, FotoPfad + "Demo00002.PCX");
+  EXPECT_TRUE(DateiExistiert(name));
+  SpeicherFoto(0, name);
+  EXPECT_EQ(name, FotoPfad + "Demo00004.PCX");
+  for (int art = 1; art <= 4; ++art) {
+    SpeicherFoto(art, name);
+    EXPECT_EQ(name, FotoDateiName(art));
+    EXPECT_TRUE(DateiExistiert(name)) << name;
+  }
+  EXPECT_EQ(FotoDateiName(3), FotoPfad + "Demo-Start.PCX");
+  EXPECT_EQ(FotoDateiName(4), FotoPfad + "Demo-Finish.PCX");
+  EXPECT_FALSE(DateiExistiert(""));
+
+  // A photo that cannot be written is reported; without a photo buffer none is taken.
+  CaptureWarnings(true);
+  FotoPfad = basis_ + "fehlt\\";
+  SpeicherFoto(1, name);
+  EXPECT_NE(CapturedWarnings().find("could not be written"), std::string::npos) << CapturedWarnings();
+  FgwVBFree(VBFoto);
+  FotoPfad = basis_ + "daten\\Fotos\\";
+  SpeicherFoto(2, name);
+  EXPECT_NE(CapturedWarnings().find("no photo buffer"), std::string::npos) << CapturedWarnings();
+  EXPECT_FALSE(FotoEinlesen());
+}
+
+TEST_F(Fotos, ThePhotoHoldsTheFrameReadBackBeforeTheSwap) {
+  if (!AppInit("Gleitwerk test")) GTEST_SKIP() << "no display";
+  const int fenster = OpenWindow("Gleitwerk test", 0, 0, W, H, 24);
+  ASSERT_GT(fenster, 0);
+  ShowWindow(fenster);
+  ASSERT_GT(CreateGLContext(fenster), 0);
+  glViewport(0, 0, W, H);
+  glDrawBuffer(GL_BACK);
+  // A known frame: dark blue with a yellow square at the lower left (OpenGL
+  // rows from the bottom), as the render pass would leave it.
+  glClearColor(0, 0, 0.5f, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   glEnable(GL_SCISSOR_TEST);
-  glScissor(0, 0, 640, 1);
-  glClearColor(1, 1, 1, 1);
+  glScissor(10, 5, 30, 20);
+  glClearColor(1, 1, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   glDisable(GL_SCISSOR_TEST);
-  gw::SwapWindow(gw::DC1);
+  // F during the frame: the photo is taken at its end.
+  EXPECT_EQ(FotoAnfordern(0), "");
+  EXPECT_FALSE(DateiExistiert(FotoPfad + "Demo00001.PCX"));
+  FotoAmFrameEnde();
+  EXPECT_EQ(FotoAngefordert[0], 0);
+  EXPECT_EQ(FotoPufferAktuell, 1);
+  const std::string datei = FotoPfad + "Demo00001.PCX";
+  ASSERT_TRUE(DateiExistiert(datei));
+  // The file, loaded back, equals the frame pixel by pixel.
+  std::vector<unsigned char> frame(static_cast<std::size_t>(W) * H * 3);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, W, H, GL_RGB, GL_UNSIGNED_BYTE, frame.data());
+  const int zurueck = FgwVBAlloc(W, H);
+  FgwVBSelect(zurueck);
+  ASSERT_EQ(FgwLoadPCX(datei, 0), 0);
+  int abweichend = 0;
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      const unsigned char* f = &frame[(static_cast<std::size_t>(H - 1 - y) * W + x) * 3];
+      abweichend += FgwGetPixel(x, y) != (f[0] << 16 | f[1] << 8 | f[2]);
+    }
+  EXPECT_EQ(abweichend, 0);
+  EXPECT_EQ(FgwGetPixel(10, H - 6), 0xFFFF00);  // the square's lower-left corner
+  EXPECT_EQ(FgwGetPixel(9, H - 6), 0x000080);
+  // Without the photo view and a request the frame's end reads nothing.
+  FotoAmFrameEnde();
+  EXPECT_EQ(FotoPufferAktuell, 0);
+  CloseWindow(fenster);
+}
 
-  gw::FotoEinlesen();
-  gw::FgwVBSelect(gw::VBFoto);
-  int r = 0, g = 0, b = 0;
-  gw::FgwSplitRGB(gw::FgwGetPixel(320, 100), r, g, b);
-  EXPECT_EQ(r, 200);
-  EXPECT_EQ(g, 100);
-  EXPECT_EQ(b, 50);
-  // The frame's bottom row is the picture's bottom row.
-  gw::FgwSplitRGB(gw::FgwGetPixel(320, 479), r, g, b);
-  EXPECT_EQ(r + g + b, 3 * 255);
-  gw::AppShutdown();
+TEST_F(Fotos, TurnpointPhotoRules) {
+  // The glider looks east from the cockpit; turnpoint 1 of an out-and-return
+  // lies 1500 m east of the glider, beyond it as seen from the start.
+  gwtest::Aufgabenwelt();
+  Aufgabentyp = 3;
+  WendepunktModus = 1;
+  AufgabeGestartet = 1;
+  StartPunkt = {10000, 20000, -450};
+  WP1Punkt = {20000, 20000, -450};
+  Schenkel[0] = 10000;
+  Sichtwinkel = 40;
+  SimZeit = 41000;
+  Cockpitsicht = 1;
+  struct Fall {
+    const char* name;
+    float x, y;       // glider
+    float sichtGier;  // yaw of the view, rad
+    Byte erreicht;
+    int text;
+  } faelle[] = {
+      {"already registered", 21000, 20000, 3.14159f, 1, 88},
+      {"3 km away", 17000, 20000, 0, 0, 100},
+      {"short of the turnpoint: wrong sector", 18500, 20000, 0, 0, 87},
+      {"behind the camera", 21500, 20000, 0, 0, 85},
+      {"in the viewfinder", 21500, 20000, 3.14159f, 0, 29},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    WP1Erreicht = f.erreicht;
+    ZielFreigegeben = 0;
+    FotoAngefordert = {};
+    FotoNamen = {};
+    CockpitMessages[1].text = "";
+    SegelflugzeugX = AugeX = f.x;
+    SegelflugzeugY = AugeY = f.y;
+    SegelflugzeugZ = AugeZ = -700;
+    Kurs = f.sichtGier;
+    Bahnwinkel = Querlage = 0;
+    UpdateWinkelSinCos();
+    BuildMatrizen();
+    WendepunktFoto();
+    EXPECT_EQ(CockpitMessages[1].text.str(), TextA[f.text].str());
+    const bool ok = f.text == 29;
+    EXPECT_EQ(FotoGemacht, ok ? 1 : 0);
+    EXPECT_EQ(ZielFreigegeben, ok ? 1 : 0);
+    EXPECT_EQ(FotoNamen[1], ok ? FotoDateiName(1) : "");
+    EXPECT_EQ(FotoAngefordert[1], ok ? 1 : 0);  // no finished frame in the photo buffer
+    EXPECT_EQ(WP1Zeit, ok ? 41000.0f : 0.0f);
+    WP1Zeit = 0;
+  }
+}
+
+TEST_F(Fotos, TrianglePhotosNeedTheTurnpointNearThePicturesCentre) {
+  gwtest::Aufgabenwelt();
+  Aufgabentyp = 4;
+  WendepunktModus = 1;
+  AufgabeGestartet = 1;
+  StartPunkt = {10000, 20000, -450};
+  WP1Punkt = {20000, 20000, -450};
+  WP2Punkt = {20000, 40000, -450};
+  Schenkel = {10000, 20000, 22361};
+  Sichtwinkel = 40;
+  BildBreite = 800;  // 200 pixels from the centre is well inside this picture
+  BildHoehe = 600;
+  Cockpitsicht = 1;
+  // Beyond turnpoint 1 as seen from the start and from turnpoint 2, looking
+  // back west at it from 1500 m, 250 m above it.
+  SegelflugzeugX = AugeX = 21000;
+  SegelflugzeugY = AugeY = 19000;
+  SegelflugzeugZ = AugeZ = -700;
+  Bahnwinkel = Querlage = 0;
+  struct Fall {
+    float kurs;  // the view's yaw; the turnpoint lies at atan2(1000, -1000)
+    int text;
+  } faelle[] = {{2.356f + 0.3f, 85}, {2.356f, 29}, {2.356f, 87}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.kurs);
+    if (f.text == 87) {  // turnpoint 1 done: turnpoint 2 near, but short of it
+      SegelflugzeugY = AugeY = 38000;
+      SegelflugzeugX = AugeX = 19000;
+    }
+    Kurs = f.kurs;
+    UpdateWinkelSinCos();
+    BuildMatrizen();
+    CockpitMessages[1].text = "";
+    WendepunktFoto();
+    EXPECT_EQ(CockpitMessages[1].text.str(), TextA[f.text].str());
+  }
+  EXPECT_EQ(WP1Erreicht, 1);
+  EXPECT_EQ(ZielFreigegeben, 0);  // the finish waits for turnpoint 2
+}
+
+TEST_F(Fotos, ViewerSkipsWhatItCannotShowAndCyclesInNameOrder) {
+  SchreibePcx(Datei("a.PCX"), 40, 30, 0xFF0000);
+  gwtest::WriteFile(Datei("b.pcx"), "not a picture");
+  SchreibePcx(Datei("c.PCX"), kFotoMaxBreite + 1, 2, 0x00FF00);  // larger than any screen
+  SchreibePcx(Datei("D.PCX"), 80, 60, 0x0000FF);
+  gwtest::WriteFile(Datei("e.txt"), "ignored");
+  const std::vector<std::string> fotos = ListFiles(FotoPfad, ".PCX");
+  ASSERT_EQ(fotos, (std::vector<std::string>{"a.PCX", "b.pcx", "c.PCX", "D.PCX"}));
+  std::size_t cursor = 0;
+  FgwVBSelect(VBHaupt);
+  ASSERT_TRUE(FotoZeigen(fotos, cursor));
+  EXPECT_EQ(cursor, 1u);
+  EXPECT_EQ(FgwGetPixel(0, 0), 0xFF0000);
+  EXPECT_EQ(FgwGetPixel(W - 1, H - 1), 0xFF0000);  // scaled to the whole screen
+  ASSERT_TRUE(FotoZeigen(fotos, cursor));          // b and c skipped
+  EXPECT_EQ(cursor, 0u);
+  EXPECT_EQ(FgwGetPixel(W / 2, H / 2), 0x0000FF);
+  ASSERT_TRUE(FotoZeigen(fotos, cursor));  // round again
+  EXPECT_EQ(FgwGetPixel(W / 2, H / 2), 0xFF0000);
+
+  // Nothing readable: one pass, then false.
+  const std::vector<std::string> unlesbar = {"b.pcx", "c.PCX", "fehlt.PCX"};
+  cursor = 2;
+  EXPECT_FALSE(FotoZeigen(unlesbar, cursor));
+  EXPECT_FALSE(FotoZeigen({}, cursor));
+}
+
+TEST(Fotoanzeige, APHeldFromOpeningDoesNotEndThePause) {
+  struct Schritt {
+    bool p, esc, endet;
+  };
+  const std::vector<std::vector<Schritt>> ablaeufe = {
+      {{true, false, false}, {true, false, false}, {false, false, false}, {true, false, true}},
+      {{false, false, false}, {true, false, true}},
+      {{true, false, false}, {true, true, true}},
+  };
+  for (const auto& ablauf : ablaeufe) {
+    bool los = false;
+    for (const Schritt& s : ablauf) EXPECT_EQ(PauseEndet(s.p, s.esc, los), s.endet);
+  }
 }
 
 }  // namespace

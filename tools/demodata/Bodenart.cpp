@@ -25,22 +25,6 @@ const Dorf* DorfBei(double x, double y) {
 
 }  // namespace
 
-const std::vector<Dorf>& Doerfer() {
-  static const std::vector<Dorf> d = [] {
-    std::vector<Dorf> l;
-    for (int k = 0; l.size() < 26 && k < 500; ++k) {
-      Dorf v{4000 + Hash(k, 1, 11) * 78000, 4000 + Hash(k, 2, 11) * 81000, 220 + Hash(k, 3, 11) * 380};
-      bool frei = std::fabs(v.x - FlussX(v.y)) > v.r + 300;
-      frei = frei && std::fabs(v.x - (53000 + 1800 * std::sin(v.y / 17000 + 1.0))) > 3500;
-      for (const auto& p : Plaetze()) frei = frei && std::hypot(v.x - p.x, v.y - p.y) > 1800;
-      for (const auto& o : l) frei = frei && std::hypot(v.x - o.x, v.y - o.y) > 3500;
-      if (frei) l.push_back(v);
-    }
-    return l;
-  }();
-  return d;
-}
-
 const std::vector<Werk>& Werke() {
   // Every third village has its estate just outside it, on level ground off
   // the river and the airfields.
@@ -117,7 +101,8 @@ Befund BodenartBei(double x, double y, double e, double hang) {
     const double fx = std::sin(h), fy = -std::cos(h);
     const double dx = x - p.x, dy = y - p.y;
     const double laengs = dx * fx + dy * fy, quer = -dx * fy + dy * fx;
-    if (std::fabs(laengs) < p.laenge / 2 + 80 && std::fabs(quer) < p.breite / 2 + 60) art = Bodenart::Platzrand;
+    if (std::fabs(laengs) < p.laenge / 2 + 80 && std::fabs(quer) < p.breite / 2 + 60)
+      art = Bodenart::Platzrand;
     if (std::fabs(laengs) < p.laenge / 2 && std::fabs(quer) < p.breite / 2) art = Bodenart::Piste;
   }
   return {art, grund};

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "Landschaft.h"
+
 namespace demo {
 
 // The kinds of ground, in the order the painter lays them over each other
@@ -27,12 +29,6 @@ enum class Bodenart {
   Piste,        // the runway
 };
 
-struct Dorf {
-  double x, y, r;  // centre and radius, m
-};
-// Villages of the scenery: off the airfields, the river and the crest.
-const std::vector<Dorf>& Doerfer();
-
 // An industrial estate: an axis-parallel rectangle beside a village.
 struct Werk {
   double x0, y0, x1, y1;
@@ -50,6 +46,6 @@ Bodenart BodenartBei(double x, double y);
 
 // Inside a village plot (22 m a side, counted from the village centre): the
 // plot indices, used for the roofs' colours.
-void Parzelle(const Dorf& d, double x, double y, int& pi, int& pj);
+void Parzelle(const land::Dorf& d, double x, double y, int& pi, int& pj);
 
 }  // namespace demo

@@ -34,6 +34,11 @@ struct Family {
   Family(int rank, const char* name, Writer writer);
 };
 
+// The start file's variant: "" the default free flight, "task" the triangle
+// from Talheim (make demo START=task).
+const std::string& StartVariante();
+void SetzeStartVariante(const std::string& variante);
+
 // Numbers written the way the data files expect them ("." decimal point).
 std::string Num(double v, int decimals = 3);
 

@@ -95,6 +95,23 @@ double YToLat(double y) {
   return Lat0 - y / 111312.14072877;
 }
 
+// Villages of the scenery: off the airfields, the river and the crest.
+const std::vector<Dorf>& Doerfer() {
+  static const std::vector<Dorf> d = [] {
+    std::vector<Dorf> l;
+    for (int k = 0; l.size() < 26 && k < 500; ++k) {
+      Dorf v{4000 + Hash(k, 1, 11) * 78000, 4000 + Hash(k, 2, 11) * 81000, 220 + Hash(k, 3, 11) * 380};
+      bool frei = std::fabs(v.x - FlussX(v.y)) > v.r + 300;
+      frei = frei && std::fabs(v.x - (53000 + 1800 * std::sin(v.y / 17000 + 1.0))) > 3500;
+      for (const auto& p : Plaetze()) frei = frei && std::hypot(v.x - p.x, v.y - p.y) > 1800;
+      for (const auto& o : l) frei = frei && std::hypot(v.x - o.x, v.y - o.y) > 3500;
+      if (frei) l.push_back(v);
+    }
+    return l;
+  }();
+  return d;
+}
+
 double FlussX(double y) {
   return 34500 + 2600 * std::sin(y / 13000 + 0.5) + 900 * std::sin(y / 4100);
 }

@@ -62,6 +62,12 @@ const std::vector<float>& Gitter();
 // Elevation and its gradient (m per m) from the grid, bilinear.
 double GitterHoehe(double x, double y, double* gx = nullptr, double* gy = nullptr);
 
+// A village: centre and radius (m); off the airfields, the river and the crest.
+struct Dorf {
+  double x, y, r;
+};
+const std::vector<Dorf>& Doerfer();
+
 // The valley floor's centre line, where the river runs: x at y.
 double FlussX(double y);
 

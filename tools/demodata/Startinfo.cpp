@@ -1,6 +1,12 @@
 // The start-parameter file of the demo flight and the folders of the base
 // folder: an English, metric free flight on the landscape "Demo" with the
-// glider type "Demo", launched from the ground at airfield 0.
+// glider type "Demo", launched from the ground at airfield 0.  The variant
+// "task" (make demo START=task) flies a triangle from Talheim instead: the
+// winch launch at Talheim, the start line 3 km west of it, turnpoints at the
+// ridge's northern foot and in the south, the finish back at Talheim; the
+// turnpoints by sector, the map following the glider.  The variant "aerotow"
+// (make demo START=aerotow) launches the free flight by aero-tow from
+// airfield 1, Bergfeld.  All record MJPG video (key J).
 #include <string>
 #include <vector>
 
@@ -10,8 +16,9 @@ namespace demo {
 namespace {
 
 void WriteStartinfo(const Out& out) {
-  for (const char* f : {"EXE", "Daten/Landschaften/Demo", "Daten/AC-Daten/Demo", "Daten/Objekte", "Daten/Sound",
-                        "Daten/Allgemeines/Fonts", "Daten/Fotos", "Daten/Anim", "Daten/Videos"})
+  for (const char* f :
+       {"EXE", "Daten/Landschaften/Demo", "Daten/AC-Daten/Demo", "Daten/Objekte", "Daten/Sound",
+        "Daten/Allgemeines/Fonts", "Daten/Fotos", "Daten/Anim", "Daten/Videos"})
     out.Folder(f);
 
   std::vector<std::string> l = {
@@ -32,7 +39,7 @@ void WriteStartinfo(const Out& out) {
       "0",                    // 15 training aids
       "1",                    // 16 position aids
       "0",                    // 17 turnpoints by sector
-      "9",                    // 18 free flight from the start airfield
+      "9",                    // 18 free flight from the start airfield (task: 5, the triangle)
       "0",                    // 19 start airfield
       "0",                    // 20 finish airfield
       "0.0",                  // 21
@@ -80,7 +87,7 @@ void WriteStartinfo(const Out& out) {
       "15",                   // 63 video frame rate
       "75",                   // 64 video quality
       "500",                  // 65 disk reserve MiB
-      "0",                    // 66 codec
+      "1296715847",           // 66 codec: MJPG
       "0",                    // 67 automatic view reduction
       "",                     // 68 video path: the default
       "0",                    // 69 full object details
@@ -94,6 +101,11 @@ void WriteStartinfo(const Out& out) {
       "0",                    // 77 second window layout
       "1",                    // 78 grass objects
   };
+  if (StartVariante() == "task") l[17] = "5";  // triangle, launched on the ground
+  if (StartVariante() == "aerotow") {
+    l[18] = "1";  // 19 start airfield: Bergfeld
+    l[19] = "1";  // 20 finish airfield
+  }
   out.WriteText("Daten/startinfo.txt", l);
 }
 

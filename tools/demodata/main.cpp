@@ -19,15 +19,33 @@ std::vector<Entry>& Registry() {
 }
 }  // namespace
 
-Family::Family(int rank, const char* name, Writer writer) { Registry().push_back({rank, name, writer}); }
+Family::Family(int rank, const char* name, Writer writer) {
+  Registry().push_back({rank, name, writer});
+}
+
+namespace {
+std::string& Variante() {
+  static std::string v;
+  return v;
+}
+}  // namespace
+const std::string& StartVariante() {
+  return Variante();
+}
+void SetzeStartVariante(const std::string& variante) {
+  Variante() = variante;
+}
 
 }  // namespace demo
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: gw_demodata <base folder>\n");
+  // An optional second argument picks the start file's variant.
+  const std::string variante = argc == 3 ? argv[2] : "";
+  if ((argc != 2 && argc != 3) || (variante != "" && variante != "task" && variante != "aerotow")) {
+    std::fprintf(stderr, "usage: gw_demodata <base folder> [task|aerotow]\n");
     return 2;
   }
+  demo::SetzeStartVariante(variante);
   std::string base = argv[1];
   if (base.back() != '/') base.push_back('/');
   auto entries = demo::Registry();

@@ -1,0 +1,255 @@
+// The moving map: the demo's map image prepared with the task and the
+// flyable area's border; the index file's faults and the picture's name
+// rules; the section kept inside the picture at its edges and for a picture
+// smaller than the screen; the degrees, minutes and seconds; the map screen
+// drawn in a real window (under Xvfb; skipped without a display).
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "cockpit/ComputerSeiten.h"
+#include "core/StartInfo.h"
+#include "core/Variablen.h"
+#include "core/strings.h"
+#include "platform/Fenster.h"
+#include "platform/Fgw.h"
+#include "platform/FgwZeichnen.h"
+#include "platform/Report.h"
+#include "render/Bilder.h"
+#include "render/Display.h"
+#include "render/KachelIndex.h"
+#include "support/TestSupport.h"
+#include "tasks/Flugaufgaben.h"
+#include "tasks/Karte.h"
+#include "world/Gelaende.h"
+
+namespace {
+
+using namespace gw;
+
+const std::string kDemo = std::string(GW_DEMO_DIR) + "/";
+
+// The demo's landscape frame, task (the triangle of the task start file) and
+// fonts, with a screen of 800 x 600.
+void DemoKarte() {
+  FgwInit();
+  Lon0 = 10.25f;
+  Lat0 = 48.10f;
+  BildBreite = 800;
+  BildHoehe = 600;
+  VBHaupt = FgwVBAlloc(BildBreite, BildHoehe);
+  VBHauptPixel = FgwVBAddress(VBHaupt);
+  FgwSetClip(0, BildBreite - 1, 0, BildHoehe - 1);
+  LandschaftPfad = kDemo + "Daten\\Landschaften\\Demo\\";
+  ICAOInfoDatei = LandschaftPfad + "DemoICAO.inf";
+  FlyLimitXMin = 13900;
+  FlyLimitXMax = 71762;
+  FlyLimitYMin = 13900;
+  FlyLimitYMax = 75149;
+  Sprache = 2;
+  SetLanguageTexts();
+  Aufgabentyp = 4;
+  StartPunkt = {31003, 40996, -480};
+  WP1Punkt = {51000, 24000, -500};
+  WP2Punkt = {41002, 66000, -500};
+  ZielPunkt = {33800, 42000};
+  FontHandles[4] = FgfLoadFont(kDemo + "Daten/Allgemeines/Fonts/arial10.fgf");
+  FgfSelectFont(FgfLoadFont(kDemo + "Daten/Allgemeines/Fonts/arial12.fgf"));
+}
+
+// A pixel of the prepared map as the screen will show it (the buffer holds
+// red and blue exchanged).
+int Gezeigt(int x, int y) {
+  FgwVBSelect(ICAOMapBuffer);
+  const int v = FgwGetPixel(x, y);
+  FgwVBSelect(VBHaupt);
+  return (v & 0xFF) << 16 | (v & 0xFF00) | (v >> 16 & 0xFF);
+}
+
+TEST(Karte, DemoMapWithTheTaskAndTheBorder) {
+  DemoKarte();
+  PrepareICAOMap();
+  ASSERT_GT(ICAOMapBuffer, 0);
+  EXPECT_EQ(KarteBreite, 1800);
+  EXPECT_EQ(KarteHoehe, 1868);
+  EXPECT_EQ(BildLadeStatus, 0);
+  EXPECT_EQ(FgwVBSelected(), VBHaupt);
+  // About 50 m a pixel over the scenery with a margin.
+  EXPECT_NEAR(MapPixelX(0), 40, 1);
+  EXPECT_NEAR(MapPixelY(0), 40, 1);
+  // The start label's yellow box 30 rows above the start point, the white rings.
+  const int sx = MapPixelX(StartPunkt.x), sy = MapPixelY(StartPunkt.y);
+  EXPECT_EQ(Gezeigt(sx - 75, sy - 22), 0xFFF005);
+  EXPECT_EQ(Gezeigt(sx + 11, sy), 0xFFFFFF);
+  EXPECT_EQ(Gezeigt(MapPixelX(WP2Punkt.x), MapPixelY(WP2Punkt.y) - 12), 0xFFFFFF);
+  // The border: black on the flyable area's edge and 2 pixels in, yellow the 3
+  // pixels out, black the 3 beyond.
+  const int bx = MapPixelX(FlyLimitXMin), by = MapPixelY(50000);
+  EXPECT_EQ(Gezeigt(bx + 2, by), 0x000000);
+  EXPECT_EQ(Gezeigt(bx - 1, by), 0xFFF128);
+  EXPECT_EQ(Gezeigt(bx - 3, by), 0xFFF128);
+  EXPECT_EQ(Gezeigt(bx - 6, by), 0x000000);
+  EXPECT_NE(Gezeigt(bx - 7, by), 0x000000);
+  // A leg: white from the start point toward turnpoint 1.
+  const int mx = (sx + MapPixelX(WP1Punkt.x)) / 2, my = (sy + MapPixelY(WP1Punkt.y)) / 2;
+  EXPECT_EQ(Gezeigt(mx, my), 0xFFFFFF);
+}
+
+TEST(Karte, IndexFaultsAndPictureNames) {
+  FgwInit();
+  Lon0 = 10;
+  Lat0 = 48;
+  VBHaupt = FgwVBAlloc(64, 48);
+  gwtest::BaseFolder base("karte");
+  LandschaftPfad = base.root() + "Land\\";
+  ICAOInfoDatei = LandschaftPfad + "LandICAO.inf";
+  // A 30 x 20 picture, only as BMP (rows bottom-up, padded to 4 bytes).
+  {
+    std::string bmp(54, '\0');
+    auto put32 = [&](int at, std::uint32_t v) {
+      for (int k = 0; k < 4; ++k) bmp[at + k] = static_cast<char>(v >> (8 * k));
+    };
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    put32(2, 54 + 92 * 20);
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, 30);
+    put32(22, 20);
+    bmp[26] = 1;
+    bmp[28] = 24;
+    for (int y = 0; y < 20; ++y) bmp += std::string(90, '\x40') + std::string(2, '\0');
+    gwtest::WriteFile(base.Path("Land/Karte.BMP"), bmp);
+  }
+  struct Fall {
+    const char* name;
+    std::string index;
+    int breite;           // KarteBreite afterwards
+    const char* meldung;  // part of the warning, "" none
+  } faelle[] = {
+      {"no index file", "", 0, "not found"},
+      {"equal edges", "Karte.PCX\r\n10.0\r\n10.0\r\n47.9\r\n48.0\r\n30\r\n20\r\n", 0, "must differ"},
+      {"no width", "Karte.PCX\r\n10.0\r\n10.1\r\n47.9\r\n48.0\r\n0\r\n20\r\n", 0, "not usable"},
+      {"too large", "Karte.PCX\r\n10.0\r\n10.1\r\n47.9\r\n48.0\r\n20000\r\n20\r\n", 0, "not usable"},
+      {"not a number", "Karte.PCX\r\n10.0\r\nzehn\r\n47.9\r\n48.0\r\n30\r\n20\r\n", 0, "line 3"},
+      {"the PCX missing, the BMP taken", "Karte.pcx\r\n10.0\r\n10.1\r\n47.9\r\n48.0\r\n30\r\n20\r\n", 30, ""},
+      {"a name leaving the folder", "..\\Karte.BMP\r\n10.0\r\n10.1\r\n47.9\r\n48.0\r\n30\r\n20\r\n", 30,
+       "refused"},
+      {"a name of three characters", "K.B\r\n10.0\r\n10.1\r\n47.9\r\n48.0\r\n30\r\n20\r\n", 30,
+       "neither PCX nor BMP"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    if (!f.index.empty()) gwtest::WriteFile(base.Path("Land/LandICAO.inf"), f.index);
+    CaptureWarnings(true);
+    BildLadeStatus = -1;
+    PrepareICAOMap();
+    EXPECT_EQ(KarteBreite, f.breite);
+    EXPECT_EQ(ICAOMapBuffer > 0, f.breite > 0);
+    EXPECT_EQ(FgwVBSelected(), VBHaupt);
+    const std::string w = CapturedWarnings();
+    if (*f.meldung)
+      EXPECT_NE(w.find(f.meldung), std::string::npos) << w;
+    else
+      EXPECT_EQ(w, "");
+    if (f.breite > 0 && !*f.meldung) {
+      EXPECT_EQ(BildLadeStatus, 0);
+      EXPECT_EQ(Gezeigt(20, 15), 0x404040);
+    }
+  }
+}
+
+TEST(Karte, TheSectionStaysInsideThePicture) {
+  BildBreite = 800;
+  BildHoehe = 600;
+  struct Fall {
+    const char* name;
+    int breite, hoehe, cx, cy, versatzX;
+    int links, oben, versatzDanach;
+  } faelle[] = {
+      {"in the middle", 1800, 1868, 900, 900, 0, 500, 600, 0},
+      {"near the left edge", 1800, 1868, 100, 900, 0, 0, 600, 300},
+      {"near the right edge", 1800, 1868, 1750, 900, 0, 999, 600, -351},
+      {"panned beyond the right edge", 1800, 1868, 900, 900, 700, 999, 600, 499},
+      {"near the top", 1800, 1868, 900, 50, 0, 500, 0, 0},
+      {"near the bottom", 1800, 1868, 900, 1860, 0, 500, 1267, 0},
+      {"a picture smaller than the screen", 500, 400, 250, 200, 40, 0, 0, 150},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    KarteBreite = f.breite;
+    KarteHoehe = f.hoehe;
+    KartenVersatzX = f.versatzX;
+    KartenVersatzY = 0;
+    KartenAusschnittSetzen(f.cx, f.cy);
+    EXPECT_EQ(KarteAusschnitt[0], f.links);
+    EXPECT_EQ(KarteAusschnitt[1], f.links + 800);
+    EXPECT_EQ(KarteAusschnitt[2], f.oben);
+    EXPECT_EQ(KartenVersatzX, f.versatzDanach);
+  }
+}
+
+TEST(Karte, DegreesMinutesSeconds) {
+  struct Fall {
+    float grad;
+    int stellen;
+    const char* text;
+  } faelle[] = {{8.5f, 3, "008:30:00"},
+                {47.25f, 2, "47:15:00"},
+                {47.99999f, 2, "48:00:00"},
+                {10.999995f, 3, "011:00:00"},
+                {47.1f, 2, "47:06:00"}};
+  for (const Fall& f : faelle) EXPECT_EQ(GradMinSek(f.grad, f.stellen), f.text) << f.grad;
+}
+
+TEST(Karte, MapScreenInAWindow) {
+  if (!AppInit("Gleitwerk test")) GTEST_SKIP() << "no display";
+  DemoKarte();
+  const int fenster = OpenWindow("Gleitwerk test", 0, 0, BildBreite, BildHoehe, 24);
+  ASSERT_GT(fenster, 0);
+  ShowWindow(fenster);
+  ASSERT_GT(CreateGLContext(fenster), 0);
+  glViewport(0, 0, BildBreite, BildHoehe);
+  PrepareICAOMap();
+  PositionsHilfe = 1;
+  SegelflugzeugX = 2000;  // 2 km inside the scenery's west edge
+  SegelflugzeugY = 44000;
+  Kompasskurs = 90;
+  CentreMap();
+  EXPECT_EQ(KarteAusschnitt[0], 0);
+  // The glider left of the screen's middle, over its map pixel; the mark beside it.
+  const int gx = MapPixelX(SegelflugzeugX);
+  EXPECT_EQ(KartenMausX, gx);
+  EXPECT_EQ(KartenMarkeX, gx - 1);
+  KartenModus = 1;
+  KarteFlugweg = 1;
+  DrawMap();
+  // What the window shows: the info box in its colour at the top left, the
+  // glider's red disc over its map pixel.
+  std::vector<unsigned char> p(static_cast<std::size_t>(BildBreite) * BildHoehe * 3);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, BildBreite, BildHoehe, GL_RGB, GL_UNSIGNED_BYTE, p.data());
+  auto schirm = [&](int x, int y) {  // y from the top
+    const unsigned char* q = &p[(static_cast<std::size_t>(BildHoehe - 1 - y) * BildBreite + x) * 3];
+    return q[0] << 16 | q[1] << 8 | q[2];
+  };
+  EXPECT_EQ(schirm(5, 5), 0xF1F6BA);
+  EXPECT_EQ(schirm(gx - KarteAusschnitt[0] + 4, MapPixelY(SegelflugzeugY) - KarteAusschnitt[2] + 1),
+            0xFF0000);
+  // The reference point follows the mark.
+  EXPECT_NEAR(ReferenzPunkt.x, MapWeltX(KartenMarkeX), 0.01);
+
+  // The cursor at the right edge pans 15 pixels a frame until the picture ends.
+  KartenMausX = BildBreite - 5;
+  for (int k = 0; k < 200; ++k) DrawMap();
+  EXPECT_EQ(KarteAusschnitt[0], KarteBreite - 1 - BildBreite);
+  const int versatz = KartenVersatzX;
+  DrawMap();
+  EXPECT_EQ(KartenVersatzX, versatz);
+  CloseWindow(fenster);
+}
+
+}  // namespace
