@@ -117,7 +117,7 @@ void UpdateDrawAutogen(std::int32_t r, std::int32_t c) {
     // A full pool is swept of what has fallen out of range, a batch at once.
     if (AutogenInstanceCount >= AutogenInstanzGrenze) AutogenKehren(AutogenKehrSchritt);
     if (AutogenInstanceCount < AutogenInstanzGrenze) {
-      AllocAutogenInstance(mx, my, zelle.gi, zelle.gj);
+      AllocAutogenInstance(r, c, zelle.gi, zelle.gj);
       if (z->Belegt == 1 && m.AnzahlBilder > 1) {
         z->AnimFrame = -1;
         z->NaechsterAnimSchritt =

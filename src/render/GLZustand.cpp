@@ -14,7 +14,7 @@ std::int64_t GLZustandswechsel = 0;
 namespace {
 
 constexpr std::array<GLenum, static_cast<int>(GLSchalter::Anzahl)> kSchalter = {GL_TEXTURE_2D, GL_BLEND,
-                                                                                 GL_ALPHA_TEST, GL_CULL_FACE};
+                                                                                GL_ALPHA_TEST, GL_CULL_FACE};
 
 struct Stand {
   std::array<bool, static_cast<int>(GLSchalter::Anzahl)> an{};
@@ -152,13 +152,19 @@ void GLPunktFelderSetzen(const GLFelder& f) {
 std::uint32_t LadeModellTextur(std::int32_t groesse, std::uint8_t mipmap, std::uint8_t glatt,
                                const std::uint8_t* rgba) {
   std::int32_t id = 0;
+  // Textures load while the scene is drawn: whatever is bound, and the
+  // texture environment, stay as they were for the drawing in progress.
+  GLint gebunden = 0, umgebung = GL_MODULATE;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &gebunden);
+  glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &umgebung);
   // Mipmap filtering only where the mipmaps are built: a mipmap filter on
   // level 0 alone would leave the texture incomplete (drawn as if none).
   const std::uint8_t mip = mipmap == 1 && TerrainMipmaps == 1 ? 1 : 0;
   MakeTexture(groesse, groesse, mip, glatt, GL_RGBA, GL_RGBA, rgba, id);
-  // MakeTexture bound it and set the texture environment to GL_REPLACE.
-  g_stand.textur = static_cast<GLuint>(id);
-  g_stand.umgebung = GL_REPLACE;
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(gebunden));
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, umgebung);
+  g_stand.textur = static_cast<GLuint>(gebunden);
+  g_stand.umgebung = umgebung;
   return static_cast<std::uint32_t>(id);
 }
 

@@ -10,10 +10,10 @@
 #include "core/StartInfo.h"
 #include "core/Variablen.h"
 #include "flight/Position.h"
+#include "render/AutogenZeichnen.h"
 #include "render/Display.h"
 #include "render/Kacheln.h"
 #include "render/Laufordnung.h"
-#include "render/AutogenZeichnen.h"
 #include "render/NearMesh.h"
 #include "render/ObjektStapel.h"
 #include "render/Patches.h"
@@ -342,7 +342,8 @@ void DrawNearTerrainScene() {
         LastLRTexture = -1;
         fremd = true;
       }
-    // 3. What stands on the previous line.
+    // 3. What stands on the previous line (onto the scenery stack, drawn
+    // after the walk: no OpenGL state changes here).
     if (l > 0) {
       const std::int32_t V = L - o.schritt;
       for (std::int32_t q = 0; q < quer; ++q) {
@@ -356,8 +357,6 @@ void DrawNearTerrainScene() {
           if (!(z && z->Objekt >= 0 && ViewPoints[a][b][0] > NearCullDepth - 250.0f)) continue;
           UpdateDrawAutogen(a, b);
         }
-        LastLRTexture = -1;
-        fremd = true;
       }
     }
     // 4.

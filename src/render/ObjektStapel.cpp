@@ -11,6 +11,7 @@
 namespace gw {
 
 std::int64_t StapelGezeichnet = 0;
+std::int64_t LaufDreiecke = 0, LaufLinien = 0;
 
 std::uint8_t Farbbyte(float f) {
   const float c = std::clamp(f, 0.0f, 1.0f) * 255.0f + 0.5f;
@@ -172,6 +173,10 @@ void Zeichnen(float haubeAlpha) {
       haubenfarbe = true;
     }
     glDrawArrays(l.art.linien ? GL_LINES : GL_TRIANGLES, l.erste, l.anzahl);
+    if (l.art.linien)
+      LaufLinien += l.anzahl / 2;
+    else
+      LaufDreiecke += l.anzahl / 3;
   }
   g_laufEckenZahl = 0;
   g_laufZahl = 0;
@@ -227,7 +232,8 @@ void ZeichneObjektStapel() {
   // Counting sort of the triangles by their kind, stable within a kind.
   std::array<int, kArten + 1> anfang{};
   for (int t = 0; t < g_dreieckZahl; ++t) ++anfang[static_cast<std::size_t>(g_dreieckArt[t]) + 1];
-  for (int k = 0; k < kArten; ++k) anfang[static_cast<std::size_t>(k) + 1] += anfang[static_cast<std::size_t>(k)];
+  for (int k = 0; k < kArten; ++k)
+    anfang[static_cast<std::size_t>(k) + 1] += anfang[static_cast<std::size_t>(k)];
   std::array<int, kArten + 1> pos = anfang;
   for (int t = 0; t < g_dreieckZahl; ++t) {
     const std::size_t z = 3 * static_cast<std::size_t>(pos[g_dreieckArt[static_cast<std::size_t>(t)]]++);

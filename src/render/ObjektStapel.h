@@ -41,13 +41,13 @@ std::uint8_t Farbbyte(float f);
 
 // How a face is drawn.
 struct FlaechenArt {
-  std::uint32_t textur = 0;    // 0 untextured
-  std::uint8_t linien = 0;     // GL_LINES (else triangles)
+  std::uint32_t textur = 0;     // 0 untextured
+  std::uint8_t linien = 0;      // GL_LINES (else triangles)
   std::uint8_t zweiseitig = 0;  // face culling off
-  std::uint8_t mischen = 0;    // blending on
-  std::uint8_t tiefe = 1;      // depth writes
-  std::uint8_t haube = 0;      // texture environment GL_BLEND (the canopy sheen)
-  std::uint8_t breite = 1;     // line width, pixels
+  std::uint8_t mischen = 0;     // blending on
+  std::uint8_t tiefe = 1;       // depth writes
+  std::uint8_t haube = 0;       // texture environment GL_BLEND (the canopy sheen)
+  std::uint8_t breite = 1;      // line width, pixels
   bool operator==(const FlaechenArt&) const = default;
 };
 
@@ -64,6 +64,9 @@ void Linie(const FlaechenArt& art, const Ecke& a, const Ecke& b);
 // `haubeAlpha`: the opacity of the canopy sheen for faces drawn so.
 void Zeichnen(float haubeAlpha);
 }  // namespace Zeichenlauf
+// Triangles and lines the model drawer has drawn so far (counters the tests
+// and the benchmark read).
+extern std::int64_t LaufDreiecke, LaufLinien;
 
 // --- The frame's scenery stack ----------------------------------------------------
 void StapelDreieck(const FlaechenArt& art, const Ecke& a, const Ecke& b, const Ecke& c);

@@ -36,8 +36,8 @@ struct patchtexinfo {
 extern std::array<patchtexinfo, kMaxPatches> PatchTexInfos;
 extern std::int32_t AnzahlPatches;
 // The patch of each elevation-grid cell, -1 = none; read through Zellwert
-// (world/Zellkarte.h), outside the scenery there is none.  (Before
-// InitPatchCellMap the scenery build uses the table for its class map.)
+// (world/Zellkarte.h), outside the scenery there is none.  (The scenery
+// build keeps its class values in a table of its own, AutogenKlassenKarte.)
 extern Zellkarte<std::int32_t, 853> PatchCellMap;
 extern std::array<std::int32_t, kPatchSlots> PatchSlots;   // -1 free, else its own index
 extern std::array<std::int32_t, kPatchSlots> PatchTexIds;  // texture name per slot

@@ -8,6 +8,7 @@
 #include "core/Variablen.h"
 #include "platform/Report.h"
 #include "platform/Zufall.h"
+#include "render/NearMesh.h"
 #include "render/Transform.h"
 #include "world/AutogenBuild.h"
 #include "world/Gelaende.h"
@@ -46,9 +47,10 @@ void FreeAlleAutogenInstanzen() {
   AutogenCursor = 0;
 }
 
-std::int32_t AllocAutogenInstance(float x, float y, std::int32_t ci, std::int32_t cj) {
+std::int32_t AllocAutogenInstance(std::int32_t r, std::int32_t c, std::int32_t ci, std::int32_t cj) {
   AutogenZelle* zelle = Zelle(ci, cj);
   if (!zelle || zelle->Objekt < 0 || zelle->Objekt >= AutogenObjectCount) return -1;
+  if (r < 0 || c < 0 || r >= kNearTabelle - 1 || c >= kNearTabelle - 1) return -1;
   std::int32_t s = 0;
   while (s < MaxAutogenInstanzen && !Frei(s)) ++s;
   if (s == MaxAutogenInstanzen) return -1;
@@ -59,9 +61,10 @@ std::int32_t AllocAutogenInstance(float x, float y, std::int32_t ci, std::int32_
   i.cj = cj;
   zelle->Instanz = s;
   ++AutogenInstanceCount;
-  i.x = x;
-  i.y = y;
-  i.z = GetTerrainHeight(x, y);
+  const auto ur = static_cast<std::size_t>(r), uc = static_cast<std::size_t>(c);
+  i.x = (NearMesh[ur][uc].x + NearMesh[ur + 1][uc].x) / 2;
+  i.y = (NearMesh[ur][uc].y + NearMesh[ur][uc + 1].y) / 2;
+  i.z = GetTerrainHeight(i.x, i.y);
   SetupAutogenInstance(ci, cj);
   zelle->Belegt = 1;
   return s;
@@ -156,7 +159,18 @@ void RegisterGroundObjects() {
 }
 
 void LoadGroundObjectTextures(std::int32_t t, std::int32_t k) {
-  LoadObjektTexturen(t, k);
+  if (t < 0 || t >= AnzahlObjektTypen || t >= MaxObjektTypen || k < 0 || k > 1) return;
+  ObjektTyp& m = ObjektTypen[static_cast<std::size_t>(t)];
+  std::int32_t& slot = m.TexturSlot[static_cast<std::size_t>(k)];
+  if (slot >= 0) return;
+  if (m.Texturgroesse != 128 && m.Texturgroesse != 256) {
+    LoadTextur(m.Texturgroesse, 0, 0, ObjektePfad, (k == 0 ? m.Textur1 : m.Textur2).str());  // says why once
+    m.Texturgroesse = 0;
+    return;
+  }
+  const std::string name = (k == 0 ? m.Textur1 : m.Textur2).str();
+  slot = FindTextur(ObjektePfad + name);
+  if (slot == -1) slot = LoadTextur(m.Texturgroesse, m.Glaetten, m.Mipmap, ObjektePfad, name);
 }
 
 }  // namespace gw

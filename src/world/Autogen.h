@@ -20,8 +20,8 @@ inline constexpr int AutogenKehrSchritt = 64;
 
 // One live object.
 struct AutogenInstanz {
-  std::int32_t Slot = -1;    // its own slot while in use, -1 when free
-  std::int32_t Objekt = -1;  // catalogue number
+  std::int32_t Slot = -1;                        // its own slot while in use, -1 when free
+  std::int32_t Objekt = -1;                      // catalogue number
   std::array<Punkt3, MaxObjektPunkte> Punkte{};  // world vertices
   float x = 0, y = 0, z = 0;                     // the cell centre on the ground
   std::int32_t ci = 0, cj = 0;                   // the autogen-grid cell that owns it
@@ -34,9 +34,10 @@ extern std::int32_t OrtsbodenTyp1, OrtsbodenTyp2, FabrikbodenTyp;
 
 // Every slot free (at the start of the build).
 void FreeAlleAutogenInstanzen();
-// The instance of cell (ci, cj) at (x, y) (the near cell's centre): the slot,
-// or -1 when none is free.  Sets the cell's instance and occupied marks.
-std::int32_t AllocAutogenInstance(float x, float y, std::int32_t ci, std::int32_t cj);
+// The instance of grid cell (ci, cj) at the centre of near-mesh cell (r, c):
+// the slot, or -1 when none is free.  Sets the cell's instance and occupied
+// marks.
+std::int32_t AllocAutogenInstance(std::int32_t r, std::int32_t c, std::int32_t ci, std::int32_t cj);
 // The world vertices of the instance of cell (ci, cj): scale, heading (the
 // catalogue's, random, or against the wind), roll and pitch, then the cell
 // centre; draped models follow the terrain vertex by vertex.

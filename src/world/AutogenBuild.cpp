@@ -96,8 +96,9 @@ bool Katalog() {
   try {
     std::int32_t n = f.ReadlnInt();
     if (n > MaxAutogenObjekte) {
-      ReportWarning(AutogenObjekteDatei + ", line 1: " + std::to_string(n) + " catalogue objects, the table holds " +
-                    std::to_string(MaxAutogenObjekte) + "; the rest are not read");
+      ReportWarning(AutogenObjekteDatei + ", line 1: " + std::to_string(n) +
+                    " catalogue objects, the table holds " + std::to_string(MaxAutogenObjekte) +
+                    "; the rest are not read");
       n = MaxAutogenObjekte;
     }
     AutogenObjectCount = std::max<std::int32_t>(n, 0);
@@ -171,7 +172,8 @@ bool Klassen() {
       if (ausserhalb > 0)
         ReportWarning(AutogenDefinitionDatei + ", class of line " + std::to_string(zeile) + ": " +
                       std::to_string(ausserhalb) + " catalogue numbers beyond the " +
-                      std::to_string(AutogenObjectCount) + " objects of the catalogue leave their cells empty");
+                      std::to_string(AutogenObjectCount) +
+                      " objects of the catalogue leave their cells empty");
       if (c < MaxAutogenKlassen) {
         AutogenClasses[static_cast<std::size_t>(c)] = k;
         gelesen = c + 1;
@@ -192,9 +194,11 @@ std::int32_t Uebergang(std::int32_t n) {
 }  // namespace
 
 std::int32_t AutogenPixel(std::int32_t ci, std::int32_t cj) {
-  if (!g_karte.pixel || ci < 0 || cj < 0 || ci >= g_karte.breite || cj >= g_karte.hoehe) return kKeinePixelfarbe;
+  if (!g_karte.pixel || ci < 0 || cj < 0 || ci >= g_karte.breite || cj >= g_karte.hoehe)
+    return kKeinePixelfarbe;
   const std::uint8_t* p =
-      g_karte.pixel + static_cast<std::size_t>(g_karte.hoehe - 1 - cj) * static_cast<std::size_t>(g_karte.abstand) +
+      g_karte.pixel +
+      static_cast<std::size_t>(g_karte.hoehe - 1 - cj) * static_cast<std::size_t>(g_karte.abstand) +
       2 * static_cast<std::size_t>(ci);
   return p[0] | p[1] << 8;
 }

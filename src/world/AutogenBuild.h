@@ -43,17 +43,17 @@ inline constexpr std::int32_t kKeinePixelfarbe = -65536;  // a colour no pixel h
 struct AutogenObjekt {
   ObjektTyp Modell;
   float SkalaX = 1, SkalaY = 1, SkalaZ = 1;
-  float Reichweite = 0;  // range factor: shown within Reichweite x AutogenRange
-  float Kurs = 0;        // degrees; -1 = random per instance
-  float Roll = 0, Nick = 0;  // radians
+  float Reichweite = 0;          // range factor: shown within Reichweite x AutogenRange
+  float Kurs = 0;                // degrees; -1 = random per instance
+  float Roll = 0, Nick = 0;      // radians
   std::int32_t Zufallswert = 0;  // 0 .. 3, drawn once at start-up
 };
 
 // One class of the class map.
 struct AutogenKlasse {
-  std::int32_t Farbe = 0;     // RGB565 value of its pixels; 9999 the default class
-  std::int32_t Varianten = 0;  // rows in use, at most 41
-  std::int32_t Spalten = 0;    // entries per row, at most 21
+  std::int32_t Farbe = 0;         // RGB565 value of its pixels; 9999 the default class
+  std::int32_t Varianten = 0;     // rows in use, at most 41
+  std::int32_t Spalten = 0;       // entries per row, at most 21
   std::int32_t Nachbarregel = 0;  // 1 switches the neighbour rules on
   std::int32_t Seltenheit = 0;
   // Catalogue numbers; -1 leaves the cell empty (so do unused entries and

@@ -186,7 +186,8 @@ void LeseModell(Leser& l, Modell& md, const std::string& datei, bool teilerMinus
 
 // Opens and reads one model; false when the file cannot be opened.
 template <typename Modell>
-bool LadeModell(const std::string& ordner, Modell& md, const std::string& quelle, bool teilerMinusEins = false) {
+bool LadeModell(const std::string& ordner, Modell& md, const std::string& quelle,
+                bool teilerMinusEins = false) {
   std::optional<std::string> pfad = DataFilePath(ordner, md.Dateiname.view(), "model", quelle);
   if (!pfad) return false;
   TextDatei f;

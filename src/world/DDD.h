@@ -78,9 +78,9 @@ struct ObjektTyp {
   std::int32_t AnzahlSchatten = 0;
   std::array<DDDPolygon, MaxObjektSchatten> Schatten{};
   float Bodenversatz = 0;  // z of vertex 0 minus z of vertex 1 (negative: origin above the ground)
-  std::array<std::int32_t, 2> TexturSlot{};  // texture-cache slots; -1 = not loaded
-  ShortString<1> Anfangsbuchstabe;           // first character of the file name
-  ShortString<5> Anfang5;                    // its first five characters
+  std::array<std::int32_t, 2> TexturSlot{-1, -1};  // texture-cache slots; -1 = not loaded
+  ShortString<1> Anfangsbuchstabe;                 // first character of the file name
+  ShortString<5> Anfang5;                          // its first five characters
 };
 
 // One aircraft model: the same with more room.
@@ -105,7 +105,7 @@ struct FlugzeugModell {
   std::int32_t AnzahlSchatten = 0;
   std::array<DDDPolygon, MaxFlugzeugSchatten> Schatten{};
   std::int32_t FluegelspitzeRechts = 0, FluegelspitzeLinks = 0;  // wing-tip vertices (model 0)
-  std::array<std::int32_t, 2> TexturSlot{};
+  std::array<std::int32_t, 2> TexturSlot{-1, -1};
   ShortString<1> Anfangsbuchstabe;
   float Bodenversatz = 0;
   std::int32_t Umschaltzaehler = 0;  // counter value at which the next animation frame begins

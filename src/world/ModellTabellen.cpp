@@ -59,7 +59,8 @@ std::int32_t FindeObjektTyp(std::string_view name, std::int32_t ab) {
 
 void LoadAlleObjektTypen() {
   if (AnzahlObjektTypen > MaxGeleseneObjektTypen) AnzahlObjektTypen = MaxGeleseneObjektTypen;
-  for (std::int32_t t = 0; t < AnzahlObjektTypen; ++t) LoadDDDObjekt(ObjektePfad, static_cast<std::uint16_t>(t));
+  for (std::int32_t t = 0; t < AnzahlObjektTypen; ++t)
+    LoadDDDObjekt(ObjektePfad, static_cast<std::uint16_t>(t));
 }
 
 void LoadFlugzeugModelle() {
@@ -70,8 +71,8 @@ void LoadFlugzeugModelle() {
   FlugzeugModell& md = FlugzeugModelle[0];
   if (md.AnzahlBilder > 1) {
     md.AktuellesBild = -1 - Random(md.AnzahlBilder);
-    md.Umschaltzaehler = FrameZaehler + static_cast<std::int32_t>(Round(
-                                            static_cast<double>(md.Zykluszeit) / md.AnzahlBilder * Framerate / 1000));
+    md.Umschaltzaehler = FrameZaehler + static_cast<std::int32_t>(Round(static_cast<double>(md.Zykluszeit) /
+                                                                        md.AnzahlBilder * Framerate / 1000));
   }
 }
 

@@ -30,12 +30,12 @@ extern std::array<ObjektTyp, MaxObjektTypen> ObjektTypen;  // AnzahlObjektTypen 
 extern std::array<FlugzeugModell, MaxFlugzeugModelle> FlugzeugModelle;
 
 // Entries a registration keeps free for the registrations that follow it.
-inline constexpr int kRaumBodenkacheln = 3;                         // the three ground tiles
-inline constexpr int kRaumHebel = 5 + 5;                            // both windows' lever models
-inline constexpr int kRaumLandefelder = 10;                         // out-landing field models
-inline constexpr int kRaumFlugplatz = 3;                            // one type of each airfield-object model
-inline constexpr int kRaumMarker = 2;                               // the two turnpoint markers
-inline constexpr int kFreiNachHebeln = kRaumBodenkacheln;           // (the second set comes last)
+inline constexpr int kRaumBodenkacheln = 3;                // the three ground tiles
+inline constexpr int kRaumHebel = 5 + 5;                   // both windows' lever models
+inline constexpr int kRaumLandefelder = 10;                // out-landing field models
+inline constexpr int kRaumFlugplatz = 3;                   // one type of each airfield-object model
+inline constexpr int kRaumMarker = 2;                      // the two turnpoint markers
+inline constexpr int kFreiNachHebeln = kRaumBodenkacheln;  // (the second set comes last)
 inline constexpr int kFreiNachFeldern = kFreiNachHebeln + kRaumHebel;
 inline constexpr int kFreiNachFlugplatz = kFreiNachFeldern + kRaumLandefelder;
 inline constexpr int kFreiNachMarkern = kFreiNachFlugplatz + kRaumFlugplatz;

@@ -15,7 +15,11 @@
 
 namespace gw {
 
-std::array<std::int32_t, MaxTexturen> TexturSlots{};
+std::array<std::int32_t, MaxTexturen> TexturSlots = [] {
+  std::array<std::int32_t, MaxTexturen> frei{};
+  frei.fill(-1);
+  return frei;
+}();
 std::array<std::uint32_t, MaxTexturen> TexturIDs{};
 std::array<std::string, MaxTexturen> TexturNamen{};
 std::array<std::int32_t, MaxTexturen> TexturZeit{};
@@ -81,8 +85,8 @@ std::int32_t FindTextur(const std::string& name) {
   return -1;
 }
 
-std::int32_t LoadTextur(std::int32_t Groesse, std::uint8_t Glatt, std::uint8_t Mipmap, const std::string& Ordner,
-                        const std::string& Name) {
+std::int32_t LoadTextur(std::int32_t Groesse, std::uint8_t Glatt, std::uint8_t Mipmap,
+                        const std::string& Ordner, const std::string& Name) {
   const std::string datei = Ordner + Name;
   if (Groesse != 128 && Groesse != 256) {
     ReportWarning("texture \"" + datei + "\" refused: its model gives the size " + std::to_string(Groesse) +

@@ -38,8 +38,8 @@ std::int32_t FindTextur(const std::string& name);
 // Loads Ordner + Name (size 128 or 256; smoothing and mipmaps 1 = on) into
 // the lowest free slot: the slot, or -1 when the cache is full or the size
 // is neither 128 nor 256 (reported).
-std::int32_t LoadTextur(std::int32_t Groesse, std::uint8_t Glatt, std::uint8_t Mipmap, const std::string& Ordner,
-                        const std::string& Name);
+std::int32_t LoadTextur(std::int32_t Groesse, std::uint8_t Glatt, std::uint8_t Mipmap,
+                        const std::string& Ordner, const std::string& Name);
 // The RGBA pixels (rows bottom-up, as OpenGL takes them) of a size x size
 // picture held as a 24-bit buffer of the 2D kit holds it: rows bottom-up,
 // `zeilenAbstand` bytes apart, blue, green, red a pixel.

@@ -24,6 +24,7 @@
 #include "render/Transform.h"
 #include "world/ModellTabellen.h"
 #include "world/PlacedObjects.h"
+#include "world/TexturCache.h"
 
 namespace {
 
@@ -243,9 +244,10 @@ TEST_F(Hebel, NoLeversWithTheSecondWindow) {
   EXPECT_EQ(Spalte(false), -1);
 }
 
-// A stick whose texture cannot be loaded is drawn in its face colour and
-// the load is not tried again every frame.
+// A stick whose texture cannot be loaded (the texture cache is full) is
+// drawn in its face colour and the load is not tried again every frame.
 TEST_F(Hebel, StickWithoutItsTextureIsDrawnPlain) {
+  gw::AnzahlTexturen = gw::MaxTexturen;
   gw::ObjektTyp& s = gw::ObjektTypen[2];
   s = gw::ObjektTypen[1];
   s.Punkte[0] = {0, -0.002f, -0.002f};

@@ -75,6 +75,7 @@
 #include "render/NearMesh.h"
 #include "render/NearTerrain.h"
 #include "render/ObjektCache.h"
+#include "render/ObjektStapel.h"
 #include "render/Patches.h"
 #include "render/Segelflugzeug.h"
 #include "render/StatischeObjekte.h"
@@ -315,6 +316,8 @@ List TakeStartState() {
   Keep(l, NearCullDepth, HRCullDepth, ViewConeScale, SichtkegelFaktor, LastLRTexture);
   // render/ObjektCache.h
   Keep(l, ObjektVertexCache, ObjektCacheBelegt);
+  // render/ObjektStapel.h
+  Keep(l, StapelGezeichnet, LaufDreiecke, LaufLinien);
   // render/Patches.h
   Keep(l, PatchTexInfos, AnzahlPatches, PatchCellMap, PatchSlots, PatchTexIds, FreePatchSlots, PatchImage);
   // render/StatischeObjekte.h
