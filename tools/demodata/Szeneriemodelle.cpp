@@ -39,6 +39,8 @@ constexpr Farbe Putz{232, 224, 204}, PutzSchatten{204, 196, 178}, Weiss{240, 240
 constexpr Farbe Ziegel{168, 62, 42}, ZiegelDunkel{138, 50, 36}, Schiefer{86, 84, 88};
 constexpr Farbe Holz{122, 86, 54}, HolzDunkel{92, 64, 42}, Beton{178, 176, 170}, Blech{140, 146, 152};
 constexpr Farbe Rot{200, 36, 30}, Gelb{232, 196, 40}, Dunkel{40, 40, 44}, Glas{92, 120, 140};
+// Corrugated roofs in the sun, their two slopes.
+constexpr Farbe Dachblech{118, 124, 130}, DachblechSchatten{96, 100, 106}, Flachdach{92, 88, 84};
 constexpr Farbe Wiese{98, 126, 60}, WieseHell{108, 136, 66}, Stoppel{150, 142, 92};
 
 // The key colours of the tree textures (their corner pixel): the foliage's
@@ -90,8 +92,8 @@ int P(Modell& m, const V3& p) {
 // A box lx x ly (along its own axes, turned by w) from the ground up to
 // height h, with the ground shadow of its footprint; the four walls and the
 // top in their colours (top: none when `offen`).  Returns the top corners.
-std::array<int, 4> Kasten(Modell& m, double cx, double cy, double lx, double ly, double h, double w, Farbe wand,
-                          Farbe seite, Farbe oben, bool offen = false, double z0 = 0) {
+std::array<int, 4> Kasten(Modell& m, double cx, double cy, double lx, double ly, double h, double w,
+                          Farbe wand, Farbe seite, Farbe oben, bool offen = false, double z0 = 0) {
   std::array<int, 4> u{}, o{};
   const double us[4] = {-1, 1, 1, -1}, vs[4] = {-1, -1, 1, 1};
   for (int k = 0; k < 4; ++k) {
@@ -116,7 +118,8 @@ std::array<int, 4> Kasten(Modell& m, double cx, double cy, double lx, double ly,
 void Haus(Modell& m, double cx, double cy, double lx, double ly, double h, double hr, double w, Farbe wand,
           Farbe dach) {
   const std::array<int, 4> o = Kasten(m, cx, cy, lx, ly, h, w, wand, PutzSchatten, dach, true);
-  const int f1 = P(m, Gedreht(cx, cy, w, -lx / 2, 0, -h - hr)), f2 = P(m, Gedreht(cx, cy, w, lx / 2, 0, -h - hr));
+  const int f1 = P(m, Gedreht(cx, cy, w, -lx / 2, 0, -h - hr)),
+            f2 = P(m, Gedreht(cx, cy, w, lx / 2, 0, -h - hr));
   const V3 innen{cx, cy, -h};
   // o: (-x, -y), (+x, -y), (+x, +y), (-x, +y).
   m.ViereckVon(o[0], o[1], f2, f1, innen, dach);
@@ -205,7 +208,8 @@ void Dorf(const Out& out, const std::string& name, int saat, const std::function
       }
       const double lx = 11 + 7 * Hash(i, j, saat + 3), ly = 8 + 3 * Hash(i, j, saat + 4);
       const double w = (Hash(i, j, saat + 5) < 0.5 ? 0 : 1.5708) + (Hash(i, j, saat + 6) - 0.5) * 0.4;
-      const Farbe dach = Hash(i, j, saat + 7) < 0.75 ? (Hash(i, j, saat + 8) < 0.5 ? Ziegel : ZiegelDunkel) : Schiefer;
+      const Farbe dach =
+          Hash(i, j, saat + 7) < 0.75 ? (Hash(i, j, saat + 8) < 0.5 ? Ziegel : ZiegelDunkel) : Schiefer;
       Haus(m, x, y, lx, ly, 5 + 2 * Hash(i, j, saat + 9), 3.5 + 1.5 * Hash(i, j, saat + 10), w, Putz, dach);
     }
   for (const auto& b : baeume)
@@ -286,7 +290,8 @@ void Kirche(const Out& out) {
   Haus(m, 0, 0, 26, 12, 10, 7, 0, Weiss, Ziegel);
   // The tower at the west end with its spire.
   Kasten(m, -16, 0, 7, 7, 30, 0, Weiss, PutzSchatten, Weiss, true);
-  const int a = m.P(-19.8, -3.8, -30), b = m.P(-12.2, -3.8, -30), c = m.P(-12.2, 3.8, -30), d = m.P(-19.8, 3.8, -30);
+  const int a = m.P(-19.8, -3.8, -30), b = m.P(-12.2, -3.8, -30), c = m.P(-12.2, 3.8, -30),
+            d = m.P(-19.8, 3.8, -30);
   const int s = m.P(-16, 0, -44);
   const V3 innen{-16, 0, -33};
   m.DreieckVon(a, b, s, innen, Schiefer);
@@ -305,28 +310,31 @@ void Hangar(const Out& out) {
   Modell m = Neu();
   // 40 m wide, 30 m deep, the door to the south; a gable roof.
   Kasten(m, 0, 0, 40, 30, 9, 0, Blech, Beton, Blech, true);
-  const int a = m.P(-20.5, -15.5, -9), b = m.P(20.5, -15.5, -9), c = m.P(20.5, 15.5, -9), d = m.P(-20.5, 15.5, -9);
+  const int a = m.P(-20.5, -15.5, -9), b = m.P(20.5, -15.5, -9), c = m.P(20.5, 15.5, -9),
+            d = m.P(-20.5, 15.5, -9);
   const int f1 = m.P(-20.5, 0, -13), f2 = m.P(20.5, 0, -13);
   const V3 innen{0, 0, -8};
-  m.ViereckVon(a, b, f2, f1, innen, Dunkel);
-  m.ViereckVon(d, c, f2, f1, innen, Dunkel);
+  m.ViereckVon(a, b, f2, f1, innen, Dachblech);
+  m.ViereckVon(d, c, f2, f1, innen, DachblechSchatten);
   const int g1 = m.P(-20, -15, -9), g2 = m.P(-20, 15, -9), g3 = m.P(-20, 0, -12.6);
   const int g4 = m.P(20, -15, -9), g5 = m.P(20, 15, -9), g6 = m.P(20, 0, -12.6);
   m.DreieckVon(g1, g2, g3, innen, Blech);
   m.DreieckVon(g4, g5, g6, innen, Blech);
   // The open door.
-  const int t1 = m.P(-16, 15.05, 0), t2 = m.P(16, 15.05, 0), t3 = m.P(16, 15.05, -7.5), t4 = m.P(-16, 15.05, -7.5);
+  const int t1 = m.P(-16, 15.05, 0), t2 = m.P(16, 15.05, 0), t3 = m.P(16, 15.05, -7.5),
+            t4 = m.P(-16, 15.05, -7.5);
   m.Viereck(t1, t2, t3, t4, {0, 1, 0}, Dunkel);
   out.WriteText("Daten/Objekte/Halle.DDD", ZeilenMit(m, "Demo hangar", 0, "", "1"));
 }
 
 void Vereinsheim(const Out& out) {
   Modell m = Neu();
-  Kasten(m, 0, 0, 18, 10, 3.5, 0, Holz, HolzDunkel, Dunkel);
+  Kasten(m, 0, 0, 18, 10, 3.5, 0, Holz, HolzDunkel, Flachdach);
   // Windows along the front and a terrace roof.
   for (int k = 0; k < 4; ++k) {
     const double x = -7 + 4.5 * k;
-    const int a = m.P(x, 5.05, -1), b = m.P(x + 2.5, 5.05, -1), c = m.P(x + 2.5, 5.05, -2.6), d = m.P(x, 5.05, -2.6);
+    const int a = m.P(x, 5.05, -1), b = m.P(x + 2.5, 5.05, -1), c = m.P(x + 2.5, 5.05, -2.6),
+              d = m.P(x, 5.05, -2.6);
     m.Viereck(a, b, c, d, {0, 1, 0}, Glas);
   }
   Kasten(m, 0, 8, 16, 5, 0.3, 0, Weiss, Weiss, Rot, false, -3.2);
@@ -464,8 +472,11 @@ void Notlandefeld(const Out& out, const std::string& name, Farbe a, Farbe b) {
 struct Bild {
   int n;
   std::vector<std::array<double, 3>> px;
-  explicit Bild(int seite, Farbe f) : n(seite), px(static_cast<std::size_t>(seite) * seite, {1.0 * f.r, 1.0 * f.g, 1.0 * f.b}) {}
-  std::array<double, 3>& at(int x, int y) { return px[static_cast<std::size_t>(y) * n + x]; }  // y from the top
+  explicit Bild(int seite, Farbe f)
+      : n(seite), px(static_cast<std::size_t>(seite) * seite, {1.0 * f.r, 1.0 * f.g, 1.0 * f.b}) {}
+  std::array<double, 3>& at(int x, int y) {
+    return px[static_cast<std::size_t>(y) * n + x];
+  }  // y from the top
 };
 
 // Writes the picture; its corner pixel (0, 0) gets the key colour.  Where
@@ -504,8 +515,10 @@ void Baumbild(const Out& out, const std::string& name, bool nadel, int saat) {
     Farbe f;
   };
   auto farbe = [&](double g) {
-    return nadel ? Farbe{static_cast<int>(34 + 14 * g), static_cast<int>(70 + 20 * g), static_cast<int>(48 + 10 * g)}
-                 : Farbe{static_cast<int>(56 + 30 * g), static_cast<int>(96 + 34 * g), static_cast<int>(38 + 14 * g)};
+    return nadel ? Farbe{static_cast<int>(34 + 14 * g), static_cast<int>(70 + 20 * g),
+                         static_cast<int>(48 + 10 * g)}
+                 : Farbe{static_cast<int>(56 + 30 * g), static_cast<int>(96 + 34 * g),
+                         static_cast<int>(38 + 14 * g)};
   };
   std::vector<Krone> kronen;
   for (int haelfte = 0; haelfte < 2; ++haelfte) {
@@ -513,8 +526,10 @@ void Baumbild(const Out& out, const std::string& name, bool nadel, int saat) {
     for (int k = 0; k < n; ++k) {
       const double x = haelfte * 128 + 14 + (100.0 * k) / (n - 1) + (Hash(k, haelfte, saat) - 0.5) * 10;
       const double hoehe = 115 + 72 * Hash(k, haelfte, saat + 1);
-      const double breite = nadel ? 20 + 6 * Hash(k, haelfte, saat + 2) : 24 + 12 * Hash(k, haelfte, saat + 2);
-      kronen.push_back({x, hoehe, breite, nadel ? hoehe - 12 : hoehe * 0.42, farbe(Hash(k, haelfte, saat + 3))});
+      const double breite =
+          nadel ? 20 + 6 * Hash(k, haelfte, saat + 2) : 24 + 12 * Hash(k, haelfte, saat + 2);
+      kronen.push_back(
+          {x, hoehe, breite, nadel ? hoehe - 12 : hoehe * 0.42, farbe(Hash(k, haelfte, saat + 3))});
     }
   }
   for (int y = 64; y < 256; ++y) {
@@ -567,9 +582,11 @@ void Baumbild(const Out& out, const std::string& name, bool nadel, int saat) {
       for (int x = 0; x < 64; ++x) {
         const double dx = (x - 31.5) / 14, dy = (y - 31.5) / 14, r = std::hypot(dx, dy);
         const double wink = std::atan2(dy, dx);
-        const double rand = nadel ? 0.75 + 0.25 * std::cos(8 * wink + c) : 0.9 + 0.1 * std::sin(5 * wink + 2 * c);
+        const double rand =
+            nadel ? 0.75 + 0.25 * std::cos(8 * wink + c) : 0.9 + 0.1 * std::sin(5 * wink + 2 * c);
         if (r > rand) continue;
-        const double l = (0.8 + 0.35 * (1 - r) - 0.2 * (dx + dy)) * (0.85 + 0.3 * Hash(x / 2 + 40 * c, y / 2, saat + 11));
+        const double l =
+            (0.8 + 0.35 * (1 - r) - 0.2 * (dx + dy)) * (0.85 + 0.3 * Hash(x / 2 + 40 * c, y / 2, saat + 11));
         b.at(64 * c + x, y) = {f.r * l, f.g * l, f.b * l};
       }
   }
@@ -631,10 +648,12 @@ void WriteSzeneriemodelle(const Out& out) {
   Wald(out, "G_Waldrand_O.DDD", 140, "Laubbaeume.bmp", [](double x, double) { return x > -25; });
   Wald(out, "G_Waldecke_NO.DDD", 150, "Laubbaeume.bmp", [](double x, double y) { return x > -25 && y < 25; });
   Wald(out, "G_Waldecke_NW.DDD", 160, "Laubbaeume.bmp", [](double x, double y) { return x < 25 && y < 25; });
-  Wald(out, "G_Waldecke_SO.DDD", 170, "Laubbaeume.bmp", [](double x, double y) { return x > -25 && y > -25; });
+  Wald(out, "G_Waldecke_SO.DDD", 170, "Laubbaeume.bmp",
+       [](double x, double y) { return x > -25 && y > -25; });
   Wald(out, "G_Waldecke_SW.DDD", 180, "Laubbaeume.bmp", [](double x, double y) { return x < 25 && y > -25; });
-  Wald(out, "G_Gehoelz.DDD", 190, "Laubbaeume.bmp",
-       [](double x, double y) { return std::hypot(x, y) < 70; }, 4);
+  Wald(
+      out, "G_Gehoelz.DDD", 190, "Laubbaeume.bmp", [](double x, double y) { return std::hypot(x, y) < 70; },
+      4);
 
   Dorf(out, "B_Dorf_1.DDD", 210, alles);
   Dorf(out, "B_Dorf_2.DDD", 220, alles);
@@ -642,7 +661,8 @@ void WriteSzeneriemodelle(const Out& out) {
   Dorf(out, "B_Dorfrand_S.DDD", 240, [](double, double y) { return y > -20; });
   Dorf(out, "B_Dorfrand_W.DDD", 250, [](double x, double) { return x < 20; });
   Dorf(out, "B_Dorfrand_O.DDD", 260, [](double x, double) { return x > -20; });
-  Dorf(out, "B_Weiler.DDD", 270, [](double x, double y) { return std::hypot(x, y) < 80; }, 4, 0.7);
+  Dorf(
+      out, "B_Weiler.DDD", 270, [](double x, double y) { return std::hypot(x, y) < 80; }, 4, 0.7);
   Hof(out, "B_Hof_1.DDD", 0.2);
   Hof(out, "B_Hof_2.DDD", 1.1);
   Fabrik(out, "B_Fabrik_1.DDD", false);

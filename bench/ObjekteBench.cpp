@@ -1,0 +1,250 @@
+// The scenery objects on the demo landscape, under an X server (Xvfb with
+// Mesa's software renderer) at the demo's 1024 x 768: the real start-up,
+// then the start-up steps of the objects again (model loading, sorting the
+// placed objects into cells, the auto-generated scenery's build, the
+// out-landing fields), and a fixed view 300 m above Talheim looking along
+// the runway, drawn with the objects on (placed objects, auto-generated
+// scenery, out-landing fields, shadows and the airfield marks) and off.
+// Each frame case reports ms a frame, the OpenGL state changes the drawers
+// issued through their state cache a frame, and the faces they drew; the
+// last lines:
+//   objects: <on> ms a frame with, <off> without: <on - off> ms for the objects
+//
+// With GW_RENDER_BILDER=<folder> each frame case's last frame is written
+// there as a PPM picture.
+#include <GL/gl.h>
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/Lebenszyklus.h"
+#include "app/RenderPass.h"
+#include "controls/Ansichten.h"
+#include "controls/Blickwinkel.h"
+#include "controls/Optionen.h"
+#include "core/StartInfo.h"
+#include "core/Timing.h"
+#include "core/Variablen.h"
+#include "flight/Position.h"
+#include "platform/Fenster.h"
+#include "platform/Zufall.h"
+#include "render/Display.h"
+#include "render/GLZustand.h"
+#include "render/Kacheln.h"
+#include "render/NearMesh.h"
+#include "render/ObjektStapel.h"
+#include "render/StatischeObjekte.h"
+#include "render/Transform.h"
+#include "world/Autogen.h"
+#include "world/AutogenBuild.h"
+#include "world/Flugplaetze.h"
+#include "world/Gelaende.h"
+#include "world/Landefelder.h"
+#include "world/ModellTabellen.h"
+#include "world/PlacedObjects.h"
+
+namespace {
+
+using namespace gw;
+
+constexpr int kBilder = 200;  // frames per case
+
+struct Messung {
+  double ms = 0, wechsel = 0, dreiecke = 0;
+};
+Messung g_mit, g_ohne;
+
+bool Starte() {
+  const std::string exe = std::string(GW_DEMO_DIR) + "/EXE";
+  if (::chdir(exe.c_str()) != 0) {
+    std::fprintf(stderr, "no demo base folder at %s (make demo data first)\n", GW_DEMO_DIR);
+    return false;
+  }
+  if (!AppInit("Gleitwerk")) {
+    std::fprintf(stderr, "no display: the objects benchmark needs an X server\n");
+    return false;
+  }
+  try {
+    FormCreate();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "start-up failed: %s\n", e.what());
+    return false;
+  }
+  ShowWindow(DC1);
+  return RC1 != 0;
+}
+
+// The eye 300 m above Talheim's start point, looking along the runway and
+// down a little; the glider on its runway, the marks shown.
+void Aufstellen() {
+  const Flugplatz& p = Flugplaetze[0];
+  const float x = p.Pistenstart.x, y = p.Pistenstart.y;
+  Cockpitsicht = 0;
+  SichtObjekt = 0;
+  FlugGestartet = 1;
+  Ausgeklinkt = 1;
+  ShowGroundMarks = 1;
+  LandefelderMarkieren = 1;
+  AugeX = x;
+  AugeY = y;
+  AugeZ = GetTerrainHeight(x, y) - 300.0f;
+  AugeUeberGrund = AugeZ - GetTerrainHeight(x, y);
+  KameraGier = Kurs;
+  KameraNick = -0.25f;
+  KameraRoll = 0;
+  SichtKurs = KameraGier * 57.3f + 90.0f;
+  UpdateWinkelSinCos();
+  BuildMatrizen();
+  SzeneNeuAufbauen();
+  ComputeNearMeshDistances();
+  UploadLRWindow();
+}
+
+void SchreibeBild(const std::string& name) {
+  const char* ordner = std::getenv("GW_RENDER_BILDER");
+  if (!ordner || !*ordner) return;
+  std::vector<unsigned char> px(static_cast<std::size_t>(BildBreite) * BildHoehe * 3);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadBuffer(GL_BACK);
+  glReadPixels(0, 0, BildBreite, BildHoehe, GL_RGB, GL_UNSIGNED_BYTE, px.data());
+  const std::string datei = std::string(ordner) + "/" + name + ".ppm";
+  if (std::FILE* f = std::fopen(datei.c_str(), "wb")) {
+    std::fprintf(f, "P6\n%d %d\n255\n", BildBreite, BildHoehe);
+    for (int y = BildHoehe - 1; y >= 0; --y)
+      std::fwrite(px.data() + static_cast<std::size_t>(y) * BildBreite * 3, 1,
+                  static_cast<std::size_t>(BildBreite) * 3, f);
+    std::fclose(f);
+  }
+}
+
+// The scenery as the start-up left it, and the same without any object.
+Zellkarte<std::int32_t> g_zellen;
+Zellkarte<AutogenZelle> g_autogen;
+void ObjekteAn(bool an) {
+  if (an) {
+    ObjectCellMap = g_zellen;
+    AutogenGrid = g_autogen;
+    ShowGroundMarks = 1;
+    return;
+  }
+  for (auto& spalte : ObjectCellMap) spalte.fill(0);
+  for (auto& spalte : AutogenGrid)
+    for (AutogenZelle& z : spalte) z.Objekt = -1;
+  ShowGroundMarks = 0;
+}
+
+void BM_Ansicht(benchmark::State& state, bool an, Messung* m) {
+  Aufstellen();
+  ObjekteAn(an);
+  // A few frames first: the instances, caches and textures near the eye
+  // are made in them.
+  for (int i = 0; i < 10; ++i) {
+    RenderScene();
+    SwapWindow(DC1);
+  }
+  glFinish();
+  const std::int64_t w0 = GLZustandswechsel, d0 = StapelGezeichnet + LaufDreiecke;
+  const auto t0 = std::chrono::steady_clock::now();
+  std::int64_t n = 0;
+  for (auto _ : state) {
+    RenderScene();
+    SwapWindow(DC1);
+    ++n;
+  }
+  glFinish();
+  const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  m->ms = n > 0 ? 1000.0 * s / static_cast<double>(n) : 0.0;
+  m->wechsel = n > 0 ? static_cast<double>(GLZustandswechsel - w0) / static_cast<double>(n) : 0.0;
+  m->dreiecke =
+      n > 0 ? static_cast<double>(StapelGezeichnet + LaufDreiecke - d0) / static_cast<double>(n) : 0.0;
+  state.counters["ms_frame"] = m->ms;
+  state.counters["state_changes"] = m->wechsel;
+  state.counters["faces"] = m->dreiecke;
+  RenderScene();
+  SchreibeBild(an ? "objects_on" : "objects_off");
+  ObjekteAn(true);
+}
+
+// The start-up steps again, each alone.  Sorting the objects, building the
+// autogen grid and laying out the fields change what the next step reads,
+// so each runs the steps before it untimed.
+void Vorher(int schritt) {
+  if (schritt >= 1) BucketStaticObjects();
+  if (schritt >= 2) {
+    BuildAutogen();
+    RandSeed = 4711;
+  }
+}
+std::array<ObjektTyp, MaxObjektTypen> g_typen;
+void BM_Schritt(benchmark::State& state, int schritt) {
+  // (Reading the models again would undo the turn of the lever boxes.)
+  if (schritt == 0) g_typen = ObjektTypen;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Vorher(schritt);
+    state.ResumeTiming();
+    switch (schritt) {
+      case 0:
+        LoadAlleObjektTypen();
+        LoadFlugzeugModelle();
+        break;
+      case 1:
+        BucketStaticObjects();
+        break;
+      case 2:
+        BuildAutogen();
+        break;
+      default:
+        GenerateOutlandingFields();
+        break;
+    }
+  }
+  // The state of the start-up again.
+  if (schritt == 0) ObjektTypen = g_typen;
+  BucketStaticObjects();
+  BuildAutogen();
+  GenerateOutlandingFields();
+  g_zellen = ObjectCellMap;
+  g_autogen = AutogenGrid;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (!Starte()) return 1;
+  g_zellen = ObjectCellMap;
+  g_autogen = AutogenGrid;
+  const char* namen[] = {"startup/models", "startup/bucket_objects", "startup/build_autogen",
+                         "startup/outlanding_fields"};
+  for (int s = 0; s < 4; ++s)
+    benchmark::RegisterBenchmark(namen[s], BM_Schritt, s)
+        ->Iterations(s == 0 ? 3 : 5)
+        ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("view_300m/objects_on", BM_Ansicht, true, &g_mit)
+      ->Iterations(kBilder)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
+  benchmark::RegisterBenchmark("view_300m/objects_off", BM_Ansicht, false, &g_ohne)
+      ->Iterations(kBilder)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::printf("300 m above Talheim, objects on: %.2f ms a frame, %.0f cached state changes, %.0f faces\n",
+              g_mit.ms, g_mit.wechsel, g_mit.dreiecke);
+  std::printf("300 m above Talheim, objects off: %.2f ms a frame, %.0f cached state changes, %.0f faces\n",
+              g_ohne.ms, g_ohne.wechsel, g_ohne.dreiecke);
+  std::printf("objects: %.2f ms a frame with, %.2f without: %.2f ms for the objects\n", g_mit.ms, g_ohne.ms,
+              g_mit.ms - g_ohne.ms);
+  std::fflush(stdout);
+  return 0;
+}
