@@ -343,7 +343,8 @@ void DrawNearTerrainScene() {
         fremd = true;
       }
     // 3. What stands on the previous line (onto the scenery stack, drawn
-    // after the walk: no OpenGL state changes here).
+    // after the walk; only a full stack is drawn on the way).
+    const std::int64_t gestapelt = StapelGezeichnet;
     if (l > 0) {
       const std::int32_t V = L - o.schritt;
       for (std::int32_t q = 0; q < quer; ++q) {
@@ -358,6 +359,10 @@ void DrawNearTerrainScene() {
           UpdateDrawAutogen(a, b);
         }
       }
+    }
+    if (StapelGezeichnet != gestapelt) {
+      LastLRTexture = -1;
+      fremd = true;
     }
     // 4.
     if (fremd && !glIsEnabled(GL_TEXTURE_2D)) glEnable(GL_TEXTURE_2D);

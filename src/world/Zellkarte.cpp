@@ -9,16 +9,17 @@ namespace gw {
 
 namespace {
 
-std::int32_t Zellen(float von, float bis, double zelle) {
+std::int32_t Zellen(float von, float bis, double zelle, std::int32_t hoechstens) {
   const double n = (static_cast<double>(bis) - von) / zelle;
   if (!(n > 0)) return 0;
-  return n > kZellenX ? kZellenX : static_cast<std::int32_t>(n);
+  return n > hoechstens ? hoechstens : static_cast<std::int32_t>(n);
 }
 
 }  // namespace
 
 SzenerieZellen AktuelleSzenerieZellen() {
-  return {Zellen(SceneryXMin, SceneryXMax, GitterZelleX), Zellen(SceneryYMin, SceneryYMax, GitterZelleY)};
+  return {Zellen(SceneryXMin, SceneryXMax, GitterZelleX, kZellenX),
+          Zellen(SceneryYMin, SceneryYMax, GitterZelleY, kZellenY)};
 }
 
 }  // namespace gw

@@ -36,7 +36,7 @@ constexpr Rgb F{248, 252, 248}, A{0, 128, 0}, B{192, 64, 0}, C{128, 128, 128}, D
     Rot{248, 0, 0};
 constexpr std::int32_t kFeld = 65535, kWald = 1024, kGrau = 33808;
 
-constexpr int W = 16, H = 16;
+constexpr int W = 24, H = 24;
 
 class Klassenkarte : public testing::Test {
  protected:
@@ -65,7 +65,7 @@ class Klassenkarte : public testing::Test {
     Setze(6, 10, Rot);
     Setze(9, 10, C);
     // Two classes of one colour; catalogue numbers beyond the catalogue; a
-    // cell with hand-placed objects; an airfield; the map's corner.
+    // cell with hand-placed objects; an airfield; the map's edge.
     Setze(3, 13, D);
     Setze(6, 13, E);
     Setze(6, 14, A);
@@ -74,6 +74,12 @@ class Klassenkarte : public testing::Test {
     Setze(0, 14, A);
     Setze(1, 15, A);
     Setze(1, 14, A);
+    // The other open sides, and an open corner.
+    Ring(2, 21, {A, F, A, A, A, A, A, A});
+    Ring(6, 21, {B, F, B, B, B, B, B, B});
+    Ring(10, 21, {A, A, A, A, A, A, A, F});
+    Ring(14, 21, {B, B, B, F, B, B, B, B});
+    Ring(18, 21, {A, A, F, A, A, A, A, A});
     s_.Modell("M.DDD");
     s_.base.Write(
         "Objekte/T.DDD",
@@ -168,7 +174,12 @@ TEST_F(Klassenkarte, EveryRuleAndCellKindAtFullDensity) {
       {"catalogue numbers beyond the catalogue", 6, 13, -1, 2016},
       {"hand-placed objects: left out", 6, 14, -1, 0},
       {"near an airfield", 13, 14, -1, 0},
-      {"the map's corner: off-map neighbours are of no class", 0, 15, 9, kWald},
+      {"open to the north, woods south", 2, 21, 214, kFeld},
+      {"open to the north, villages south", 6, 21, 210, kFeld},
+      {"open to the west, woods east", 10, 21, 215, kFeld},
+      {"open to the east, villages west", 14, 21, 212, kFeld},
+      {"open to the north-east: no transition, the default class", 18, 21, 40, 9999},
+      {"the map's edge: off-map neighbours are of no class", 0, 15, 9, kWald},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.was);
