@@ -14,6 +14,7 @@
 #include "render/Wolken.h"
 #include "render/Wolkenschatten.h"
 #include "traffic/PlatzVerkehr.h"
+#include "traffic/ZusatzVerkehr.h"
 #include "world/Gelaende.h"
 
 namespace gw {
@@ -311,6 +312,10 @@ void LoescheThermik(std::int32_t i) {
   umnummern(AktThermik);
   for (auto& platz : PlatzVerkehr)
     for (auto& o : platz) umnummern(o.ThermikNr);
+  for (auto& o : ZusatzVerkehr) {
+    umnummern(o.ThermikNr);
+    umnummern(o.NahThermik);
+  }
 }
 
 void UpdateThermiken() {
