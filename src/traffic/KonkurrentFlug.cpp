@@ -232,10 +232,9 @@ void MoveKonkurrent(std::int32_t i, std::int32_t p) {
     }
     s1 = o.PolareA * v1 * v1 + o.PolareB * v1 + o.PolareC;
   };
-  const bool suchen =
-      o.ThermikNr == KeineThermik &&
-      (((P.Aktion == 6 || P.Aktion == 66) && H < -o.Niveau && D > 1000 + 200 * W) ||
-       (P.Aktion == 666 && o.z > o.Niveau));
+  const bool suchen = o.ThermikNr == KeineThermik &&
+                      (((P.Aktion == 6 || P.Aktion == 66) && H < -o.Niveau && D > 1000 + 200 * W) ||
+                       (P.Aktion == 666 && o.z > o.Niveau));
   if (suchen) {
     if (FrameZaehler % 45 == 0) {
       // A search: first at cruise speed, then at best glide, over half the
@@ -286,7 +285,8 @@ void MoveKonkurrent(std::int32_t i, std::int32_t p) {
       Fahrtwechsel(Vreise);
     } else {
       // A good thermal it flies into is kept.
-      if (L > W / 2 && o.NahThermik != KeineThermik && o.NahThermik != o.ThermikNr) o.ThermikNr = o.NahThermik;
+      if (L > W / 2 && o.NahThermik != KeineThermik && o.NahThermik != o.ThermikNr)
+        o.ThermikNr = o.NahThermik;
       std::int32_t t = o.ThermikNr;
       const Thermik& th = Thermiken[static_cast<std::size_t>(t)];
       const float R = ThermikRadius(t, o.z);
@@ -313,7 +313,8 @@ void MoveKonkurrent(std::int32_t i, std::int32_t p) {
           const float steigen = L / 1.1f - s1 / std::cos(o.Rollwinkel);
           bool uebergeben = false;
           const float weite = skill * 700.0f;
-          for (std::int32_t j = ErsterKonkurrent(); j < std::min(AnzahlZusatzVerkehr, MaxZusatzVerkehr); ++j) {
+          for (std::int32_t j = ErsterKonkurrent(); j < std::min(AnzahlZusatzVerkehr, MaxZusatzVerkehr);
+               ++j) {
             if (j == i) continue;
             const ZusatzObjekt& a = ZusatzVerkehr[static_cast<std::size_t>(j)];
             if (a.IstKonkurrent != 1 || !Thermal(a.ThermikNr)) continue;
@@ -371,8 +372,7 @@ void MoveKonkurrent(std::int32_t i, std::int32_t p) {
     const Thermik& th = Thermiken[static_cast<std::size_t>(o.ThermikNr)];
     if (th.Aufloesend != 0) {
       o.ThermikNr = KeineThermik;
-    } else if (o.ThermikNr == o.NahThermik &&
-               (o.z < th.Obergrenze + 10 * W || o.z > th.SaeulenFuss)) {
+    } else if (o.ThermikNr == o.NahThermik && (o.z < th.Obergrenze + 10 * W || o.z > th.SaeulenFuss)) {
       o.ThermikNr = KeineThermik;
       if (konkurrent) KonkurrentSollfahrt(i, p);
     }
@@ -424,8 +424,7 @@ void MoveKonkurrent(std::int32_t i, std::int32_t p) {
 
   // 11. Periodic work, staggered by the object index.
   if (FrameZaehler % 89 == 0) o.AugenAbstand = EntfernungVonAuge3D(o.x, o.y, o.z);
-  if (FrameZaehler % (i + 200) == 0)
-    o.Niveau = std::max((-Wolkenbasis + grund / 2) * 2 / 3, grund - 600);
+  if (FrameZaehler % (i + 200) == 0) o.Niveau = std::max((-Wolkenbasis + grund / 2) * 2 / 3, grund - 600);
   if (FrameZaehler % (175 / std::max(Zeitraffer, 1) + i) == 0)
     o.NahThermik = FindNaechstenAufwind(o.x, o.y, o.z, 15000);
 }

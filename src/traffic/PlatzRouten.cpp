@@ -335,8 +335,8 @@ void InitPlatzVerkehr() {
   // route objects too.
   InitZusatzVerkehr();
   if (Aufgabentyp >= 2 && Aufgabentyp <= 4)
-    AnzahlZusatzVerkehr = std::min(AnzahlZusatzVerkehr + std::clamp(AnzahlKonkurrenten, 0, MaxKonkurrenten),
-                                   MaxZusatzVerkehr);
+    AnzahlZusatzVerkehr =
+        std::min(AnzahlZusatzVerkehr + std::clamp(AnzahlKonkurrenten, 0, MaxKonkurrenten), MaxZusatzVerkehr);
   StartmittelPruefen();
 }
 

@@ -19,8 +19,8 @@ namespace gw {
 
 namespace {
 
-constexpr float RechterWinkel = 1.5706806f;   // 90 / 57.3
-constexpr float FuenfGrad = 0.08726004f;      // 5 / 57.3
+constexpr float RechterWinkel = 1.5706806f;     // 90 / 57.3
+constexpr float FuenfGrad = 0.08726004f;        // 5 / 57.3
 constexpr float Bodendrehrate = 15.0f / 57.3f;  // on the ground, 15 degrees a second
 constexpr float Querlagenrate = 40.0f / 57.3f;  // in the air, 40 degrees a second
 constexpr float ZweiPi = 6.283185f;
@@ -37,8 +37,8 @@ Route Hole(std::int32_t i) {
 
 bool Gueltig(std::int32_t i, std::int32_t p) {
   if (i < 0 || i >= MaxZusatzVerkehr) return false;
-  const std::int32_t n = std::clamp<std::int32_t>(ZusatzVerkehr[static_cast<std::size_t>(i)].AnzahlPunkte, 1,
-                                                  MaxRoutenPunkte);
+  const std::int32_t n =
+      std::clamp<std::int32_t>(ZusatzVerkehr[static_cast<std::size_t>(i)].AnzahlPunkte, 1, MaxRoutenPunkte);
   return p >= 0 && p < n;
 }
 
@@ -206,8 +206,7 @@ void MoveZusatzBoden(std::int32_t i, std::int32_t p) {
       const float dprev = Abstand(o, Pkt(r, Voriger(r, p)));
       if ((d > o.PunktAbstand && d < dprev) || d < 0.1f) Weiter(r, p, P.Aktion == 60);
       o.Rollwinkel = 0;
-      o.Nickwinkel =
-          v <= 5 ? o.Bodenneigung : std::max((10 - v) * o.Bodenneigung / 5, 0.0f);
+      o.Nickwinkel = v <= 5 ? o.Bodenneigung : std::max((10 - v) * o.Bodenneigung / 5, 0.0f);
       o.Geschwindigkeit = v;
       o.Sinken = 0;
       o.PunktAbstand = Abstand(o, Pkt(r, o.AktPunkt));

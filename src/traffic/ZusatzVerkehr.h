@@ -22,41 +22,41 @@ inline constexpr int MaxZusatzVerkehr = 420;
 inline constexpr int MaxRoutenPunkte = 51;
 
 struct ZusatzObjekt {
-  float x = 0, y = 0, z = 0;    // position, world metres
-  std::int32_t Modell = 0;      // into ObjektTypen (Modellart 0) or FlugzeugModelle; -1 = none
-  std::int32_t Typ = 0;         // aircraft type, index into KumpelDefinitionen
-  float Kurswinkel = 0;         // heading, compass radians
-  float Rollwinkel = 0;         // bank, rad; positive turns toward growing heading
-  float Nickwinkel = 0;         // pitch, rad, nose up positive
-  float Suchrichtung = 0;       // 9999 = none chosen; kept, not used
-  float Geschwindigkeit = 0;    // m/s along the heading
-  float Sinken = 0;             // m/s: target sink, or the polar sink at the speed flown
-  float Nettosinken = 0;        // vertical speed shown to the pilot, m/s, positive down
+  float x = 0, y = 0, z = 0;  // position, world metres
+  std::int32_t Modell = 0;    // into ObjektTypen (Modellart 0) or FlugzeugModelle; -1 = none
+  std::int32_t Typ = 0;       // aircraft type, index into KumpelDefinitionen
+  float Kurswinkel = 0;       // heading, compass radians
+  float Rollwinkel = 0;       // bank, rad; positive turns toward growing heading
+  float Nickwinkel = 0;       // pitch, rad, nose up positive
+  float Suchrichtung = 0;     // 9999 = none chosen; kept, not used
+  float Geschwindigkeit = 0;  // m/s along the heading
+  float Sinken = 0;           // m/s: target sink, or the polar sink at the speed flown
+  float Nettosinken = 0;      // vertical speed shown to the pilot, m/s, positive down
   std::array<std::array<float, 2>, 3> Polare{};  // (speed m/s, sink m/s): slow, best glide, fast
-  float AugenAbstand = 0;       // 3D distance from the eye, m, renewed every few frames
-  float PunktAbstand = 0;       // 2D distance to the current route point after the last step, m
-  std::int32_t ThermikNr = 0;   // chosen thermal; 9999 = none
-  std::int32_t NahThermik = 0;  // nearest thermal whose column holds the object's height; 9999 = none
+  float AugenAbstand = 0;                        // 3D distance from the eye, m, renewed every few frames
+  float PunktAbstand = 0;         // 2D distance to the current route point after the last step, m
+  std::int32_t ThermikNr = 0;     // chosen thermal; 9999 = none
+  std::int32_t NahThermik = 0;    // nearest thermal whose column holds the object's height; 9999 = none
   std::int32_t Wartezaehler = 0;  // sub-steps still to wait at a mode-10 point
   float MaxQuerlage = 0;          // largest bank, rad
   std::uint16_t AktPunkt = 0;     // the route point the object is heading for
   float Sichtweite = 0;           // drawn while AugenAbstand is below it
   float Umrissweite = 0;          // outline distance for the model renderer
-  float Niveau = 0;               // z: route objects the start point's clearance, competitors their search level
-  float Bodenabstand = 0;         // ground offset of the model
+  float Niveau = 0;        // z: route objects the start point's clearance, competitors their search level
+  float Bodenabstand = 0;  // ground offset of the model
   std::int32_t AnzahlPunkte = 0;  // route points in use
   std::array<RoutenPunkt, MaxRoutenPunkte> Punkte{};
-  std::int32_t Koennen = 0;    // pilot level of the cross-country flight, 0 .. 10
-  Byte Aktiv = 0;              // 1 = moved by the driver; 0 = frozen (an out-landed competitor)
+  std::int32_t Koennen = 0;  // pilot level of the cross-country flight, 0 .. 10
+  Byte Aktiv = 0;            // 1 = moved by the driver; 0 = frozen (an out-landed competitor)
   float PolareA = 0, PolareB = 0, PolareC = 0;  // sink = A v^2 + B v + C
-  float Gleitzahl = 0;         // speed / sink of the best-glide point
-  float Masse = 0;             // flying mass, kg
-  Byte Schnellflug = 0;        // 1 = flies to its chosen thermal at the fast point, not at best glide
-  Byte IstKonkurrent = 0;      // 1 for the competitors
+  float Gleitzahl = 0;                          // speed / sink of the best-glide point
+  float Masse = 0;                              // flying mass, kg
+  Byte Schnellflug = 0;    // 1 = flies to its chosen thermal at the fast point, not at best glide
+  Byte IstKonkurrent = 0;  // 1 for the competitors
   ShortString<50> Name;
-  std::int32_t Modellart = 0;  // 0 object type, else aircraft model
-  Byte Gezeichnet = 0;         // drawn (set by the driver)
-  Byte BallonSteigt = 0;       // 1 the balloon climbs, 0 it sinks
+  std::int32_t Modellart = 0;   // 0 object type, else aircraft model
+  Byte Gezeichnet = 0;          // drawn (set by the driver)
+  Byte BallonSteigt = 0;        // 1 the balloon climbs, 0 it sinks
   std::int32_t Zusatzwert = 0;  // second number of the type line; kept, not used
   float Bodenneigung = 0;       // pitch standing or rolling slowly, rad
   std::int32_t AnimBild = 0;    // animation frame (negative); kept by the model renderer

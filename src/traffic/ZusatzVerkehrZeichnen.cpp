@@ -58,8 +58,8 @@ void Namensschild(std::int32_t i, ZusatzObjekt& o) {
     w = 8 * std::clamp(o.AugenAbstand / 300, 1.0f, 5.0f);
     h = 1.5f * w;
   }
-  GLTextInScene(24, Getrimmt(KonkurrentErgebnisse[static_cast<std::size_t>(c)].Name.view()), o.x, o.y, o.z - 10,
-                w, h, f.r / 255, f.g / 255, f.b / 255);
+  GLTextInScene(24, Getrimmt(KonkurrentErgebnisse[static_cast<std::size_t>(c)].Name.view()), o.x, o.y,
+                o.z - 10, w, h, f.r / 255, f.g / 255, f.b / 255);
 }
 
 }  // namespace

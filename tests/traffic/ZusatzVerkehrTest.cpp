@@ -38,7 +38,8 @@ struct Punkt {
 };
 std::string Objekt(const std::string& name, const std::string& typ, int anzahl, int start,
                    const std::vector<Punkt>& punkte) {
-  std::string s = name + "\r\n" + typ + "\r\n" + std::to_string(anzahl) + " " + std::to_string(start) + "\r\n";
+  std::string s =
+      name + "\r\n" + typ + "\r\n" + std::to_string(anzahl) + " " + std::to_string(start) + "\r\n";
   for (const auto& p : punkte)
     s += Grad(p.x, p.y) + " " + std::to_string(p.hoehe) + " " + std::to_string(p.fahrt) + " " +
          std::to_string(p.sink) + " " + std::to_string(p.modus) + " " + std::to_string(p.d) + " " +
@@ -136,18 +137,21 @@ TEST_F(Routen, FaultsAreReportedWithTheirLineAndNothingHangs) {
        "MoveObjects.txt, line 1: object count -3 is negative"},
       {"60 points", "1\r\n" + Objekt("Long", "1 0", 60, 0, sechzig), 1,
        "MoveObjects.txt, line 4: \"Long\" has 60 route points; the first 51 are kept"},
-      {"start 70", "1\r\n" + Objekt("S", "1 0", 2, 70, {{1000, 1000, 800, 2, 2, 5}, {3000, 1000, 800, 2, 2, 5}}),
-       1, "MoveObjects.txt, line 4: start point 70 of \"S\" is not one of its 2 points; it starts at point 0"},
-      {"type 500", "2\r\n" + Objekt("T", "500 0", 1, 0, {{1000, 1000, 800, 2, 2, 5}}) +
-                       Objekt("U", "2 0", 1, 0, {{1000, 1000, 0, 0, 0, 99}}),
+      {"start 70",
+       "1\r\n" + Objekt("S", "1 0", 2, 70, {{1000, 1000, 800, 2, 2, 5}, {3000, 1000, 800, 2, 2, 5}}), 1,
+       "MoveObjects.txt, line 4: start point 70 of \"S\" is not one of its 2 points; it starts at point 0"},
+      {"type 500",
+       "2\r\n" + Objekt("T", "500 0", 1, 0, {{1000, 1000, 800, 2, 2, 5}}) +
+           Objekt("U", "2 0", 1, 0, {{1000, 1000, 0, 0, 0, 99}}),
        1, "MoveObjects.txt, line 3: aircraft type 500 of \"T\" is not one of the types read (0 .. 2)"},
       {"no points", "1\r\n" + Objekt("N", "1 0", 0, 0, {}), 0, "\"N\" has no route points"},
       {"file too short", "3\r\n" + Objekt("E", "1 0", 1, 0, {{1000, 1000, 800, 2, 2, 5}}), 1,
        "line 6: the file ends after 1 of 3 objects"},
       {"not a number", "2\r\n" + Objekt("G", "1 0", 1, 0, {{1000, 1000, 800, 2, 2, 5}}) + "H\r\nx 0\r\n", 1,
        "MoveObjects.txt, line 7: "},
-      {"one-point random routes", "2\r\n" + Objekt("R5", "1 0", 1, 0, {{1000, 1000, 800, 2, 2, 50}}) +
-                                      Objekt("R6", "2 0", 1, 0, {{2000, 1000, 300, 2, 0, 60, 0, 5}}),
+      {"one-point random routes",
+       "2\r\n" + Objekt("R5", "1 0", 1, 0, {{1000, 1000, 800, 2, 2, 50}}) +
+           Objekt("R6", "2 0", 1, 0, {{2000, 1000, 300, 2, 0, 60, 0, 5}}),
        2, ""},
   };
   for (const auto& f : faelle) {
@@ -187,7 +191,8 @@ TEST_F(Routen, AMissingFileLeavesTheTableEmpty) {
 TEST_F(Routen, RoomIsLeftForTheCompetitors) {
   AnzahlKonkurrenten = 21;
   std::string datei = "405\r\n";
-  for (int k = 0; k < 405; ++k) datei += Objekt("P" + std::to_string(k), "2 0", 1, 0, {{1000, 1000, 0, 0, 0, 99}});
+  for (int k = 0; k < 405; ++k)
+    datei += Objekt("P" + std::to_string(k), "2 0", 1, 0, {{1000, 1000, 0, 0, 0, 99}});
   Lies(datei);
   EXPECT_EQ(AnzahlZusatzVerkehr, 399);
   EXPECT_NE(warnungen.find("line 1: 405 objects, room for 399 beside the competitors"), std::string::npos);
@@ -197,11 +202,11 @@ TEST_F(Routen, RoomIsLeftForTheCompetitors) {
 // acceleration (four sub-steps a frame, the frames per simulated second a
 // quarter of the frame rate) they cover the same way per simulated second.
 TEST_F(Routen, PoweredAircraftCoverTheSameDistanceAtTimeAccelerationOneAndFour) {
-  Lies("1\r\n" + Objekt("M", "1 0", 2, 0, {{10000, 10000, 800, 2, 2, 5}, {40000, 10000, 800, 2, 2, 5}}));
   AugeX = AugeY = 0;
   AugeZ = -5000;
   double strecke[2] = {};
   for (int fall = 0; fall < 2; ++fall) {
+    Lies("1\r\n" + Objekt("M", "1 0", 2, 0, {{10000, 10000, 800, 2, 2, 5}, {40000, 10000, 800, 2, 2, 5}}));
     InitZusatzVerkehr();
     Zeitraffer = fall == 0 ? 1 : 4;
     MittlereFramerate = Framerate / static_cast<float>(Zeitraffer);
@@ -218,8 +223,7 @@ TEST_F(Routen, PoweredAircraftCoverTheSameDistanceAtTimeAccelerationOneAndFour) 
 // aircraft on its previous point at rest, a glider on its point, a ground
 // object at rest on its point, a roll-out point reached.
 TEST_F(Routen, ZeroDistancesAndSpeedsGiveNoNaN) {
-  Lies("4\r\n" +
-       Objekt("M", "1 0", 2, 1, {{10000, 10000, 800, 2, 2, 5}, {10000, 10000, 800, 2, 2, 5}}) +
+  Lies("4\r\n" + Objekt("M", "1 0", 2, 1, {{10000, 10000, 800, 2, 2, 5}, {10000, 10000, 800, 2, 2, 5}}) +
        Objekt("G", "0 0", 2, 1, {{20000, 10000, 800, 2, 2, 0}, {20000, 10000, 800, 2, 2, 0}}) +
        Objekt("B", "2 0", 2, 1, {{30000, 10000, 300, 0, 0, 1, 0, 0}, {30000, 10000, 300, 0, 0, 1, 0, 0}}) +
        Objekt("A", "0 0", 2, 1, {{40000, 10000, 300, 0, 0, 11}, {40000, 10000, 300, 0, 0, 11}}));
@@ -239,7 +243,8 @@ TEST_F(Routen, ZeroDistancesAndSpeedsGiveNoNaN) {
   for (std::int32_t i = 0; i < 4; ++i) {
     const ZusatzObjekt& o = ZusatzVerkehr[i];
     SCOPED_TRACE(o.Name.str());
-    for (float v : {o.x, o.y, o.z, o.Geschwindigkeit, o.Kurswinkel, o.Nickwinkel, o.Rollwinkel, o.Nettosinken})
+    for (float v :
+         {o.x, o.y, o.z, o.Geschwindigkeit, o.Kurswinkel, o.Nickwinkel, o.Rollwinkel, o.Nettosinken})
       EXPECT_TRUE(std::isfinite(v));
   }
 }
@@ -272,7 +277,8 @@ TEST_F(Routen, DegeneratePolarsStayFinite) {
   // A normal polar passes through its three points.
   o.Polare = faelle[0].polare;
   VerkehrPolare(0);
-  for (const auto& p : o.Polare) EXPECT_NEAR(o.PolareA * p[0] * p[0] + o.PolareB * p[0] + o.PolareC, p[1], 1e-3);
+  for (const auto& p : o.Polare)
+    EXPECT_NEAR(o.PolareA * p[0] * p[0] + o.PolareB * p[0] + o.PolareC, p[1], 1e-3);
 }
 
 // The balloon climbs and sinks in its band near the viewer and drifts with
@@ -288,15 +294,17 @@ TEST_F(Routen, TheBalloonKeepsItsBandDriftsAndWraps) {
   b.AugenAbstand = 0;
   WindSchrittX = 0.1f;
   WindSchrittY = 0;
-  float oben = 0, unten = -1e9f;
+  float oben = 0, unten = -1e9f, x = b.x;
   for (int k = 0; k < 50 * 600; ++k, ++FrameZaehler) {
     ZusatzObjektSchritt(0);
+    x += WindSchrittX;
     oben = std::min(oben, b.z);
     unten = std::max(unten, b.z);
   }
   EXPECT_NEAR(oben, -300 - 300, 0.1);
   EXPECT_NEAR(unten, -300 - 100, 0.1);
-  EXPECT_NEAR(b.x, 10000 + 0.1 * 50 * 600, 1);
+  EXPECT_FLOAT_EQ(b.x, x) << "one wind step a sub-step";
+  EXPECT_NEAR(b.x, 10000 + 0.1 * 50 * 600, 20);
   EXPECT_FLOAT_EQ(b.Kurswinkel, Windrichtung - 1.5706806f);
   b.AugenAbstand = 1e7f;
   FlyLimitXMax = b.x + 0.05f;
@@ -330,7 +338,9 @@ TEST_F(Routen, AGroundObjectWaitsAtItsStopAndDrivesItsLoop) {
     if (amHalt) {
       ++wartend;
       EXPECT_FLOAT_EQ(c.Geschwindigkeit, 0);
-      if (c.AktPunkt == 2) EXPECT_FLOAT_EQ(c.Rollwinkel, -0.05f);
+      if (c.AktPunkt == 2) {
+        EXPECT_FLOAT_EQ(c.Rollwinkel, -0.05f);
+      }
     }
     EXPECT_FLOAT_EQ(c.z, -300 + c.Bodenabstand);
   }
@@ -341,8 +351,9 @@ TEST_F(Routen, AGroundObjectWaitsAtItsStopAndDrivesItsLoop) {
 // A glider on a leg follows the target speeds along it, changing by at most
 // 1.5 m/s a second, and never goes below the ground.
 TEST_F(Routen, AGliderChangesSpeedGentlyAndStaysAboveTheGround) {
-  Lies("1\r\n" + Objekt("G", "0 0", 3, 0,
-                        {{10000, 10000, 900, 1, 1, 0}, {14000, 10000, 320, 3, 3, 0}, {14000, 20000, 320, 1, 1, 0}}));
+  Lies("1\r\n" +
+       Objekt("G", "0 0", 3, 0,
+              {{10000, 10000, 900, 1, 1, 0}, {14000, 10000, 320, 3, 3, 0}, {14000, 20000, 320, 1, 1, 0}}));
   InitZusatzVerkehr();
   ZusatzObjekt& g = ZusatzVerkehr[0];
   float vorher = g.Geschwindigkeit;

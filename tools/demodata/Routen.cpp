@@ -36,9 +36,10 @@ void Objekt(std::vector<std::string>& z, const std::string& name, int typ, int s
   z.push_back(std::to_string(typ) + " 0");
   z.push_back(std::to_string(punkte.size()) + " " + std::to_string(start));
   for (const auto& p : punkte)
-    z.push_back(Num(YToLat(p.y), 6) + " " + Num(XToLon(p.x), 6) + " " + Num((ueberGrund ? Hoehe(p.x, p.y) : 0) + p.hoehe, 1) +
-                " " + std::to_string(p.fahrt) + " " + std::to_string(p.sink) + " " + std::to_string(p.modus) +
-                " " + Num(p.d, 1) + " " + Num(p.e, 1) + " " + Num(p.f, 1));
+    z.push_back(Num(YToLat(p.y), 6) + " " + Num(XToLon(p.x), 6) + " " +
+                Num((ueberGrund ? Hoehe(p.x, p.y) : 0) + p.hoehe, 1) + " " + std::to_string(p.fahrt) + " " +
+                std::to_string(p.sink) + " " + std::to_string(p.modus) + " " + Num(p.d, 1) + " " +
+                Num(p.e, 1) + " " + Num(p.f, 1));
 }
 
 // A point d metres along heading h (degrees) and e metres to its right from (x, y).

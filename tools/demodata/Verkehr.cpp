@@ -271,7 +271,8 @@ void Motorflugzeug(const Out& out) {
   Flosse(m, -3.9, -5.0, -0.5, -4.6, -5.1, -1.55, Blau);
   // Propeller and the tricycle gear.
   const int sp = m.P(2.6, 0, 0.1);
-  const int s1 = m.P(2.3, -0.14, 0.1), s2 = m.P(2.3, 0, -0.04), s3 = m.P(2.3, 0.14, 0.1), s4 = m.P(2.3, 0, 0.24);
+  const int s1 = m.P(2.3, -0.14, 0.1), s2 = m.P(2.3, 0, -0.04), s3 = m.P(2.3, 0.14, 0.1),
+            s4 = m.P(2.3, 0, 0.24);
   for (auto [a, b] : {std::pair{s1, s2}, std::pair{s2, s3}, std::pair{s3, s4}, std::pair{s4, s1}})
     m.DreieckVon(sp, a, b, {2.25, 0, 0.1}, Schwarz);
   const int b1 = m.P(2.36, -0.06, -0.85), b2 = m.P(2.36, 0.06, -0.85), b3 = m.P(2.36, 0.06, 1.05),
@@ -292,7 +293,8 @@ void Auto(const Out& out) {
   Kiste(m, {-1.85, -0.82, -1.5}, {0.55, 0.82, -1.42}, Rot);
   for (double x : {-1.35, 1.35})
     for (double y : {-0.9, 0.9}) Walze(m, x, -0.32, 0.32, y, y + (y < 0 ? 0.22 : -0.22), Schwarz, 8);
-  const int s1 = m.P(-2.15, -0.9, 0), s2 = m.P(2.15, -0.9, 0), s3 = m.P(2.15, 0.9, 0), s4 = m.P(-2.15, 0.9, 0);
+  const int s1 = m.P(-2.15, -0.9, 0), s2 = m.P(2.15, -0.9, 0), s3 = m.P(2.15, 0.9, 0),
+            s4 = m.P(-2.15, 0.9, 0);
   m.Schatten(s1, s2, s3);
   m.Schatten(s1, s3, s4);
   out.WriteText("Daten/Objekte/Auto.DDD", m.Zeilen("Demo car", 0, "", ""));
@@ -308,7 +310,7 @@ void Ballon(const Out& out) {
   Kiste(m, {-0.65, -0.65, -1.1}, {0.65, 0.65, 0}, Braun);
   constexpr int n = 12;
   // Rings from the throat up to the crown: height above the basket, radius.
-  const std::vector<std::pair<double, double>> ringe = {{3.2, 1.2}, {5.0, 4.0},  {8.0, 6.9},   {11.5, 8.4},
+  const std::vector<std::pair<double, double>> ringe = {{3.2, 1.2},  {5.0, 4.0},  {8.0, 6.9}, {11.5, 8.4},
                                                         {15.0, 8.2}, {18.0, 6.6}, {20.2, 3.8}};
   std::vector<std::array<int, n>> p;
   for (const auto& [z, r] : ringe) {
