@@ -26,8 +26,6 @@ namespace {
 
 using namespace gw;
 
-const std::string kDemo = std::string(GW_DEMO_DIR) + "/";
-
 // The window, the kit and the demo's map with the triangle task; false
 // without a display.
 bool Einrichten() {

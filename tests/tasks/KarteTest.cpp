@@ -31,8 +31,6 @@ namespace {
 
 using namespace gw;
 
-const std::string kDemo = std::string(GW_DEMO_DIR) + "/";
-
 // The demo's landscape frame, task (the triangle of the task start file) and
 // fonts, with a screen of 800 x 600.
 void DemoKarte() {
