@@ -14,10 +14,10 @@
 #include "core/StartInfo.h"
 #include "core/Timing.h"
 #include "core/Variablen.h"
-#include "platform/Fenster.h"
 #include "render/Display.h"
 #include "render/TexturText.h"
 #include "render/Transform.h"
+#include "support/GLTestfenster.h"
 #include "support/Segelflugzeug.h"
 #include "traffic/ZusatzVerkehr.h"
 
@@ -35,11 +35,8 @@ class Namensschild : public testing::Test {
  protected:
   void SetUp() override {
     gwtest::LadeDemotyp();
-    if (!AppInit("Gleitwerk test")) GTEST_SKIP() << "no display";
-    fenster_ = OpenWindow("Gleitwerk test", 0, 0, W, H, 24);
-    ASSERT_GT(fenster_, 0);
-    ShowWindow(fenster_);
-    ASSERT_GT(CreateGLContext(fenster_), 0);
+    if (!fenster_.Oeffnen(W, H)) GTEST_SKIP() << "no display";
+    ASSERT_GT(fenster_.kontext(), 0);
     BildBreite = W;
     BildHoehe = H;
     Seitenverhaeltnis = static_cast<float>(W) / H;
@@ -75,9 +72,6 @@ class Namensschild : public testing::Test {
     for (std::int32_t k = 0; k < 21; ++k)
       KonkurrentErgebnisse[static_cast<std::size_t>(k)].Name = "Bergmeier XY   ";
   }
-  void TearDown() override {
-    if (fenster_ > 0) CloseWindow(fenster_);
-  }
   // Object i d metres ahead, its label 10 m above it at eye height.
   static void Vor(std::int32_t i, float d) {
     ZusatzObjekt& o = ZusatzVerkehr[static_cast<std::size_t>(i)];
@@ -94,6 +88,7 @@ class Namensschild : public testing::Test {
   static Zaehlung Zaehle(Farbe f) {
     std::vector<unsigned char> p(static_cast<std::size_t>(W) * H * 3);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
     glReadPixels(0, 0, W, H, GL_RGB, GL_UNSIGNED_BYTE, p.data());
     Zaehlung z;
     for (int y = 0; y < H; ++y)
@@ -115,7 +110,7 @@ class Namensschild : public testing::Test {
     MoveZusatzVerkehr();
     return Zaehle(f);
   }
-  int fenster_ = 0;
+  gwtest::GLTestfenster fenster_;
 };
 
 // The colour by competitor number modulo 10; route objects carry no label.
