@@ -240,7 +240,7 @@ void MoveKonkurrent(std::int32_t i, std::int32_t p) {
       // A search: first at cruise speed, then at best glide, over half the
       // glide from 50 m above the ground; the course toward the point
       // corrected for the wind.
-      const double Fs = Wolkenbasis - boden / 2 + o.z / W / 3;
+      const double Fs = Wolkenbasis - boden / 2 + (W != 0 ? o.z / W / 3 : 0.0);
       auto kurs = [&](float V) {
         const float zx = static_cast<float>(o.x + Fs * (V * std::sin(brg) + Wx));
         const float zy = static_cast<float>(o.y + Fs * (-V * std::cos(brg) - Wy));

@@ -288,12 +288,13 @@ void MoveZusatzSegler(std::int32_t i, std::int32_t p) {
   } else {
     // The target speed follows the leg from the previous point's to this
     // point's; the speed changes toward it by at most 1.5 m/s a second.
+    // Within 0.02 m/s of this point's it is this point's.
     const float vq = ZusatzSollSpeed(i, q), vp = ZusatzSollSpeed(i, p);
     const float schenkel = Entfernung2D(Q.x, Q.y, P.x, P.y);
     const float anteil = schenkel > 0 ? std::clamp(1 - o.PunktAbstand / schenkel, 0.0f, 1.0f) : 1.0f;
     const float vt = vq + (vp - vq) * anteil;
-    if (std::fabs(v - vt) <= 0.02f)
-      v1 = vt;
+    if (std::fabs(v - vp) <= 0.02f)
+      v1 = vp;
     else
       v1 = v + std::clamp(vt - v, -lim, lim);
     v1 = std::max(v1, 0.01f);
