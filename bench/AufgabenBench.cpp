@@ -15,6 +15,7 @@
 #include "render/Bilder.h"
 #include "render/Display.h"
 #include "render/KachelIndex.h"
+#include "support/DemoKarte.h"
 #include "tasks/Flugaufgaben.h"
 #include "tasks/Flugschreiber.h"
 #include "tasks/Karte.h"
@@ -24,8 +25,6 @@
 namespace {
 
 using namespace gw;
-
-const std::string kDemo = std::string(GW_DEMO_DIR) + "/";
 
 // The window, the kit and the demo's map with the triangle task; false
 // without a display.
@@ -45,22 +44,7 @@ bool Einrichten() {
   VBHaupt = FgwVBAlloc(BildBreite, BildHoehe);
   VBHauptPixel = FgwVBAddress(VBHaupt);
   FgwSetClip(0, BildBreite - 1, 0, BildHoehe - 1);
-  Lon0 = 10.25f;
-  Lat0 = 48.10f;
-  LandschaftPfad = kDemo + "Daten\\Landschaften\\Demo\\";
-  ICAOInfoDatei = LandschaftPfad + "DemoICAO.inf";
-  FlyLimitXMin = 13900;
-  FlyLimitXMax = 71762;
-  FlyLimitYMin = 13900;
-  FlyLimitYMax = 75149;
-  Sprache = 2;
-  SetLanguageTexts();
-  Aufgabentyp = 4;
-  StartPunkt = {31003, 40996, -480};
-  WP1Punkt = {51000, 24000, -500};
-  WP2Punkt = {41002, 66000, -500};
-  FontHandles[4] = FgfLoadFont(kDemo + "Daten/Allgemeines/Fonts/arial10.fgf");
-  FgfSelectFont(FgfLoadFont(kDemo + "Daten/Allgemeines/Fonts/arial12.fgf"));
+  gwtest::DemoKartenaufgabe();
   return true;
 }
 

@@ -21,6 +21,7 @@
 #include "flight/Ruhelage.h"
 #include "render/KachelIndex.h"
 #include "render/Transform.h"
+#include "support/Demoordner.h"
 #include "traffic/Kumpel.h"
 #include "world/DDD.h"
 #include "world/Flugplaetze.h"
@@ -36,24 +37,8 @@ using namespace gw;
 bool LadeDemo() {
   static bool geladen = false;
   if (geladen) return true;
-  const std::string exe = std::string(GW_DEMO_DIR) + "/EXE";
-  if (::chdir(exe.c_str()) != 0) return false;
-  ReadStartInfo();
-  SetLanguageTexts();
-  InitVariablen();
-  ReadHeightsHeader();
-  ReadLRTileIndex();
-  LoadHeights();
-  ReadKumpelinfo();
-  LadeACdata();
-  PreparePolars();
-  LadeCockpitLayout();
-  ReadAirportinfo();
-  StartArt = 8;
-  InitStartSituation();
-  FlugzeugModelle[0].Dateiname = AussenModellDatei;
-  LoadDDDFlugzeug(0);
-  FindFluegelspitzen();
+  if (!gwtest::LadeDemoLandschaft()) return false;
+  gwtest::LadeDemoSegler();
   geladen = true;
   return true;
 }

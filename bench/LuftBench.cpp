@@ -30,6 +30,7 @@
 #include "render/Transform.h"
 #include "render/Wolken.h"
 #include "render/Wolkenschatten.h"
+#include "support/Demoordner.h"
 #include "traffic/Kumpel.h"
 #include "world/DDD.h"
 #include "world/Flugplaetze.h"
@@ -41,25 +42,11 @@ namespace {
 using namespace gw;
 
 bool LadeDemo() {
-  const std::string exe = std::string(GW_DEMO_DIR) + "/EXE";
-  if (::chdir(exe.c_str()) != 0) return false;
-  ReadStartInfo();
-  SetLanguageTexts();
-  InitVariablen();
-  ReadHeightsHeader();
-  ReadLRTileIndex();
-  LoadHeights();
-  return true;
+  return gwtest::LadeDemoLandschaft();
 }
 
 void Fuellung() {
-  LadeThermikKarte();
-  InitThermik();
-  ErzeugeWolkenformen();
-  ErzeugeThermiken(9999);
-  InitThermikListe(9999);
-  UpdateThermikSicht();
-  BerechneWolkenSchatten();
+  gwtest::ErzeugeDemoLuft();
 }
 
 void BM_Thermikfuellung(benchmark::State& state) {
@@ -84,16 +71,7 @@ void BM_FlugschrittMitLuft(benchmark::State& state) {
     state.SkipWithError("demo folder not found (run the generate_demo_data test first)");
     return;
   }
-  ReadKumpelinfo();
-  LadeACdata();
-  PreparePolars();
-  LadeCockpitLayout();
-  ReadAirportinfo();
-  StartArt = 8;
-  InitStartSituation();
-  FlugzeugModelle[0].Dateiname = AussenModellDatei;
-  LoadDDDFlugzeug(0);
-  FindFluegelspitzen();
+  gwtest::LadeDemoSegler();
   Fuellung();
   FlugGestartet = 1;
   FrameZaehler = 200;

@@ -82,13 +82,7 @@ bool Starte() {
 // The terrain sizes of a detail level, as the start values give them.
 void Detail(int d) {
   TerrainDetail = d;
-  NearTerrainRadius = 400.0f * static_cast<float>(d) + 9000.0f;
-  NearCellsX = static_cast<std::int32_t>(2.0 * NearTerrainRadius / GitterZelleX);
-  if (NearCellsX % 2 == 0) NearCellsX -= 1;
-  NearCellsY = static_cast<std::int32_t>(2.0 * NearTerrainRadius / GitterZelleY);
-  if (NearCellsY % 2 == 0) NearCellsY -= 1;
-  NearPointsX = NearCellsX + 1;
-  NearPointsY = NearCellsY + 1;
+  NahgitterGroesse();
   InitTerrainConstants();
 }
 

@@ -24,6 +24,7 @@
 #include "render/Transform.h"
 #include "render/Wolken.h"
 #include "render/Wolkenschatten.h"
+#include "support/Demoordner.h"
 #include "world/Gelaende.h"
 
 namespace {
@@ -51,12 +52,7 @@ bool Fenster() {
 // valley airfield, or (hoehe < 0) that far below the clouds' base there;
 // false when the demo folder or a display is missing.
 bool Himmel(float hoehe) {
-  const std::string exe = std::string(GW_DEMO_DIR) + "/EXE";
-  if (::chdir(exe.c_str()) != 0 || !Fenster()) return false;
-  ReadStartInfo();
-  StartZeit = 46800;
-  SetLanguageTexts();
-  InitVariablen();
+  if (!Fenster() || !gwtest::LadeDemoLandschaft(46800)) return false;
   BildBreite = W;
   BildHoehe = H;
   Seitenverhaeltnis = static_cast<float>(W) / H;
@@ -64,19 +60,11 @@ bool Himmel(float hoehe) {
   glViewport(0, 0, W, H);
   SetzeGLGrundzustand();
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  ReadHeightsHeader();
-  ReadLRTileIndex();
-  LoadHeights();
   AugeX = SegelflugzeugX = TalheimX;
   AugeY = SegelflugzeugY = TalheimY;
   const float boden = GetTerrainHeight(TalheimX, TalheimY);
   AugeZ = SegelflugzeugZ = hoehe >= 0 ? boden - hoehe : -Wolkenbasis + boden / 2 - hoehe;
-  LadeThermikKarte();
-  InitThermik();
-  ErzeugeWolkenformen();
-  ErzeugeThermiken(9999);
-  InitThermikListe(9999);
-  UpdateThermikSicht();
+  gwtest::ErzeugeDemoLuft();
   LoadCloudTexture();
   Cockpitsicht = 0;
   return CloudTextureId != 0;

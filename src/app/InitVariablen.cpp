@@ -143,15 +143,9 @@ void InitVariablen() {
                   (TerrainDetail < 0 ? "0" : "14") + " is used");
     TerrainDetail = TerrainDetail < 0 ? 0 : 14;
   }
-  NearTerrainRadius = 400.0f * static_cast<float>(TerrainDetail) + 9000.0f;
+  NahgitterGroesse();
   FarMeshPoints = 40;
   FarMeshCells = 39;
-  NearCellsX = static_cast<std::int32_t>(2.0 * NearTerrainRadius / GitterZelleX);
-  if (NearCellsX % 2 == 0) NearCellsX -= 1;
-  NearCellsY = static_cast<std::int32_t>(2.0 * NearTerrainRadius / GitterZelleY);
-  if (NearCellsY % 2 == 0) NearCellsY -= 1;
-  NearPointsX = NearCellsX + 1;
-  NearPointsY = NearCellsY + 1;
   WolkenSichtweite = NearTerrainRadius + 3000.0f;
 
   // 8. Counters and clock.

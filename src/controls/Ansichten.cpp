@@ -42,19 +42,23 @@ void SeitenverhaeltnisSetzen() {
   if (BildHoehe > 0) Seitenverhaeltnis = static_cast<float>(BildBreite) / static_cast<float>(BildHoehe);
 }
 
-void Ansichtsruecksetzung() {
+void SichtenAus() {
   Cockpitsicht = 0;
   SichtVerfolger = 0;
   SichtHeck = 0;
   SichtVorbeiflug = 0;
   SichtLandefeld = 0;
   SichtFesteKamera = 0;
-  SichtObjekt = 0;
   SichtPadlockLandefeld = 0;
   SichtPadlockWendepunkt = 0;
   SichtZiel = 0;
-  SichtFreieKamera = 0;
   KartenModus = 0;
+}
+
+void Ansichtsruecksetzung() {
+  SichtenAus();
+  SichtObjekt = 0;
+  SichtFreieKamera = 0;
   FotoModus = 0;
 }
 
@@ -213,20 +217,20 @@ void FesteKamera() {
   SichtNormal = 0;
 }
 
-void Landefeldsicht() {
-  Punkt3 T;
-  float d = 0;
+LandefeldZiel Landefeldpunkt() {
   if (LandefelderMarkieren == 0) {
-    if (AktFlugplatz < 0 || AktFlugplatz >= MaxFlugplaetze) return;
-    T = Flugplaetze[static_cast<std::size_t>(AktFlugplatz)].Bezugspunkt;
-    d = Entfernung2D(SegelflugzeugX, SegelflugzeugY, T.x, T.y);
-  } else {
-    if (NearestFieldToHome < 0 || NearestFieldToHome >= MaxLandefelder) return;
-    const Landefeld& feld = OutlandingFields[static_cast<std::size_t>(NearestFieldToHome)];
-    T = feld.Mitte;
-    d = feld.Entfernung;
+    if (AktFlugplatz < 0 || AktFlugplatz >= MaxFlugplaetze) return {};
+    const Punkt3& T = Flugplaetze[static_cast<std::size_t>(AktFlugplatz)].Bezugspunkt;
+    return {true, false, T, Entfernung2D(SegelflugzeugX, SegelflugzeugY, T.x, T.y)};
   }
-  UeberDenSegler(T, d);
+  if (NearestFieldToHome < 0 || NearestFieldToHome >= MaxLandefelder) return {};
+  const Landefeld& feld = OutlandingFields[static_cast<std::size_t>(NearestFieldToHome)];
+  return {true, true, feld.Mitte, feld.Entfernung};
+}
+
+void Landefeldsicht() {
+  const LandefeldZiel ziel = Landefeldpunkt();
+  if (ziel.gefunden) UeberDenSegler(ziel.punkt, ziel.entfernung);
 }
 
 void AussensichtZiel() {

@@ -38,6 +38,19 @@ extern Byte KarteFlugplaetze;         // airfield markers on the moving map
 // Clears every view flag (with the moving map and the photo view) before a
 // view is chosen.
 void Ansichtsruecksetzung();
+// Clears the cockpit, outside and padlock view flags and the moving map; the
+// object view, the free camera and the photo view stay.
+void SichtenAus();
+// Where the landing-field views look: the current airfield's reference point,
+// or with the outlanding fields marked the field nearest home (its centre and
+// its distance); not found when the index is outside its table.
+struct LandefeldZiel {
+  bool gefunden = false;
+  bool aussenlandefeld = false;
+  Punkt3 punkt{};
+  float entfernung = 0;
+};
+LandefeldZiel Landefeldpunkt();
 void FreieKamera();
 void ResetAnsicht();
 void CockpitsichtZuruecksetzen();

@@ -49,18 +49,10 @@ float AbstandZumSegler() {
 // The chase view of the own glider from another outside view: the free
 // camera and the aspect ratio stay as they are.
 void Verfolgerwechsel() {
-  SichtVerfolger = 1;
-  Cockpitsicht = 0;
-  SichtHeck = 0;
-  SichtVorbeiflug = 0;
-  SichtLandefeld = 0;
-  SichtFesteKamera = 0;
+  SichtenAus();
   SichtObjekt = 0;
-  SichtPadlockLandefeld = 0;
-  SichtPadlockWendepunkt = 0;
-  SichtZiel = 0;
-  KartenModus = 0;
   FotoModus = 0;
+  SichtVerfolger = 1;
 }
 
 bool PadlockAn() {
@@ -254,16 +246,8 @@ void TasteCtrlF3() {
 
 void TasteF4() {
   if (SichtObjekt == 1) {
+    SichtenAus();
     SichtVerfolger = 1;
-    Cockpitsicht = 0;
-    SichtHeck = 0;
-    SichtVorbeiflug = 0;
-    SichtLandefeld = 0;
-    SichtFesteKamera = 0;
-    SichtPadlockLandefeld = 0;
-    SichtPadlockWendepunkt = 0;
-    SichtZiel = 0;
-    KartenModus = 0;
   } else {
     WaehleSicht(SichtVerfolger);
   }

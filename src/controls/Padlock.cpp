@@ -53,20 +53,10 @@ void Padlock(const Punkt3& T, float d) {
 }  // namespace
 
 void PadlockLandefeld() {
-  Punkt3 T;
-  float d = 0;
-  if (LandefelderMarkieren == 0) {
-    if (AktFlugplatz < 0 || AktFlugplatz >= MaxFlugplaetze) return;
-    T = Flugplaetze[static_cast<std::size_t>(AktFlugplatz)].Bezugspunkt;
-    d = Entfernung2D(SegelflugzeugX, SegelflugzeugY, T.x, T.y);
-  } else {
-    if (NearestFieldToHome < 0 || NearestFieldToHome >= MaxLandefelder) return;
-    const Landefeld& feld = OutlandingFields[static_cast<std::size_t>(NearestFieldToHome)];
-    T = feld.Mitte;
-    T.z = GetTerrainHeight(T.x, T.y);
-    d = feld.Entfernung;
-  }
-  Padlock(T, d);
+  LandefeldZiel ziel = Landefeldpunkt();
+  if (!ziel.gefunden) return;
+  if (ziel.aussenlandefeld) ziel.punkt.z = GetTerrainHeight(ziel.punkt.x, ziel.punkt.y);
+  Padlock(ziel.punkt, ziel.entfernung);
 }
 
 void PadlockWendepunkt() {

@@ -231,6 +231,12 @@ void ReadStartInfo() {
                       " is outside the type table (0 .. 399); type 0 is used");
         typ = 0;
       }
+      if (koennen < 0 || koennen > 10) {
+        ReportWarning(shown + ", line " + std::to_string(zeile) + ": skill " + std::to_string(koennen) +
+                      " of competitor " + TextDatei::Trim(name) + " is outside 0 .. 10; " +
+                      (koennen < 0 ? "0" : "10") + " is used");
+        koennen = std::clamp(koennen, 0, 10);
+      }
       KonkurrentErgebnisse[i].Name = name;
       KonkurrentErgebnisse[i].Typ = typ;
       KonkurrentErgebnisse[i].Koennen = koennen;

@@ -27,7 +27,7 @@ struct KonkurrentErgebnis {
   std::int32_t Typ = 0;        // index into KumpelDefinitionen
   std::int32_t Koennen = 0;    // skill
   float Startzeit = 0;         // SimZeit of the departure; 0 = not departed
-  float Schnitt = 0;           // average speed; 100000 until flown
+  float Schnitt = 0;           // average speed, km/h: set at a turnpoint, the finish, an out-landing
   float Strecke = 0;           // distance flown, m
   Byte ImZiel = 0;             // finished
   float Punktfaktor = 0;       // points factor of the aircraft type

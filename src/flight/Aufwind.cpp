@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Geometrie.h"
+#include "core/Sortieren.h"
 #include "core/StartInfo.h"
 #include "core/Timing.h"
 #include "flight/ThermikKarte.h"
@@ -14,6 +15,7 @@
 #include "render/Wolken.h"
 #include "render/Wolkenschatten.h"
 #include "traffic/PlatzVerkehr.h"
+#include "traffic/ZusatzVerkehr.h"
 #include "world/Gelaende.h"
 
 namespace gw {
@@ -311,6 +313,10 @@ void LoescheThermik(std::int32_t i) {
   umnummern(AktThermik);
   for (auto& platz : PlatzVerkehr)
     for (auto& o : platz) umnummern(o.ThermikNr);
+  for (auto& o : ZusatzVerkehr) {
+    umnummern(o.ThermikNr);
+    umnummern(o.NahThermik);
+  }
 }
 
 void UpdateThermiken() {
@@ -472,29 +478,7 @@ void UpdateThermikSicht() {
 
 void QuickSortThermiken(std::int32_t l, std::int32_t r,
                         std::array<std::int32_t, MaxSichtbareThermiken>& liste) {
-  auto key = [&liste](std::int32_t p) { return T(liste[static_cast<std::size_t>(p)]).AbstandAuge; };
-  while (l < r) {
-    const double pivot = (static_cast<double>(key(l)) + key(r)) / 2;
-    std::int32_t i = l, j = r;
-    do {
-      while (key(i) < pivot) ++i;
-      while (pivot < key(j)) --j;
-      if (i <= j) {
-        if (key(i) != key(j))
-          std::swap(liste[static_cast<std::size_t>(i)], liste[static_cast<std::size_t>(j)]);
-        ++i;
-        --j;
-      }
-    } while (i <= j);
-    // The smaller part by recursion, the larger one in the loop.
-    if (j - l < r - i) {
-      if (l < j) QuickSortThermiken(l, j, liste);
-      l = i;
-    } else {
-      if (i < r) QuickSortThermiken(i, r, liste);
-      r = j;
-    }
-  }
+  SortiereIndexliste(liste, l, r, [](std::int32_t t) { return T(t).AbstandAuge; });
 }
 
 void SortSichtbareThermiken() {

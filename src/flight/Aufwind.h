@@ -85,6 +85,9 @@ float WolkenbasisZurZeit(double t);
 bool ErzeugeThermiken(std::int32_t n);
 // The terrain factor of a candidate place, 0.02 .. 2; low marks a favoured place.
 float ThermikGelaendeFaktor(float x, float y);
+// Deletes thermal i; the thermals after it move down one index, and so do
+// the thermal indices kept by the airfield traffic, the route traffic and
+// the competitors and AktThermik (one that pointed at i becomes 9999).
 void LoescheThermik(std::int32_t i);
 void UpdateThermiken();
 void InitThermikListe(std::int32_t n);

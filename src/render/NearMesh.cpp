@@ -5,6 +5,7 @@
 
 #include "core/CallTrace.h"
 #include "core/Geometrie.h"
+#include "core/StartInfo.h"
 #include "core/Variablen.h"
 #include "render/KachelIndex.h"
 #include "render/Kacheln.h"
@@ -150,6 +151,16 @@ std::int32_t MeshSchritt(float auge, float ursprung, double zelle) {
 void InitTerrainConstants() {
   FarViewDistance = 20000;
   FogRadius = NearTerrainRadius;
+}
+
+void NahgitterGroesse() {
+  NearTerrainRadius = 400.0f * static_cast<float>(TerrainDetail) + 9000.0f;
+  NearCellsX = static_cast<std::int32_t>(2.0 * NearTerrainRadius / GitterZelleX);
+  if (NearCellsX % 2 == 0) NearCellsX -= 1;
+  NearCellsY = static_cast<std::int32_t>(2.0 * NearTerrainRadius / GitterZelleY);
+  if (NearCellsY % 2 == 0) NearCellsY -= 1;
+  NearPointsX = NearCellsX + 1;
+  NearPointsY = NearCellsY + 1;
 }
 
 void BuildNearMesh() {

@@ -39,6 +39,9 @@ extern std::int32_t FarViewDistance;  // outer limit of the far terrain, m
 extern float FogRadius;               // radius for fog and the far mesh, m
 
 void InitTerrainConstants();
+// The near mesh's radius and its odd numbers of cells (and points) across,
+// from the terrain detail level.
+void NahgitterGroesse();
 // The mesh around the eye (AugeX, AugeY): its points on the grid nodes and
 // the grid cell of every mesh cell (counted from the scenery corner, floor:
 // cells west or north of it are negative).

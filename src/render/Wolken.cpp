@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/Geometrie.h"
+#include "core/Sortieren.h"
 #include "core/StartInfo.h"
 #include "flight/Aufwind.h"
 #include "platform/Report.h"
@@ -65,34 +66,11 @@ std::int32_t Puffs(const Wolkenform& F, float massstab, std::int32_t anzahl, flo
   return anzahl;
 }
 
-// Sorts the index list by the eye distances in `abstand`: pivot the mean of
-// the keys at both ends, equal keys are not swapped.
+// Sorts the index list by the eye distances in `abstand`.
 void SortiereNachAbstand(const std::array<float, kMaxPuffs>& abstand, std::int32_t l, std::int32_t r,
                          std::array<std::int32_t, kMaxPuffs>& liste) {
-  auto key = [&](std::int32_t i) {
-    return abstand[static_cast<std::size_t>(liste[static_cast<std::size_t>(i)])];
-  };
-  while (l < r) {
-    const double pivot = (static_cast<double>(key(l)) + key(r)) / 2;
-    std::int32_t i = l, j = r;
-    do {
-      while (key(i) < pivot) ++i;
-      while (pivot < key(j)) --j;
-      if (i <= j) {
-        if (key(i) != key(j))
-          std::swap(liste[static_cast<std::size_t>(i)], liste[static_cast<std::size_t>(j)]);
-        ++i;
-        --j;
-      }
-    } while (i <= j);
-    if (j - l < r - i) {
-      if (l < j) SortiereNachAbstand(abstand, l, j, liste);
-      l = i;
-    } else {
-      if (i < r) SortiereNachAbstand(abstand, i, r, liste);
-      r = j;
-    }
-  }
+  SortiereIndexliste(liste, l, r,
+                     [&abstand](std::int32_t k) { return abstand[static_cast<std::size_t>(k)]; });
 }
 
 void Reihenfolge(std::int32_t p, float abstand, std::int32_t n, std::array<std::int32_t, kMaxPuffs>& folge,

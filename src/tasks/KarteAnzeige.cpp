@@ -142,20 +142,13 @@ bool MitKonkurrenten() {
   return Wettbewerb == 1 && Aufgabentyp >= 2 && Aufgabentyp <= 4 && AnzahlKonkurrenten > 0;
 }
 
-// The heading of a competitor: toward the route point it flies to.
-float KonkurrentKurs(const ZusatzObjekt& o) {
-  if (o.AktPunkt >= o.Punkte.size()) return 0;
-  const RoutenPunkt& z = o.Punkte[o.AktPunkt];
-  return Richtung(o.x, o.y, z.x, z.y) / 57.3f;
-}
-
 void Konkurrentenpfeile() {
   const std::int32_t erster = ErsterKonkurrent(), ende = std::clamp(AnzahlZusatzVerkehr, 0, MaxZusatzVerkehr);
   for (std::int32_t k = erster; k < ende; ++k) {
     const ZusatzObjekt& o = ZusatzVerkehr[static_cast<std::size_t>(k)];
     const Bildpunkt b = AufSchirm(MapPixelX(o.x), MapPixelY(o.y));
     const Farbe f = o.Aktiv == 1 ? KonkurrentFarbe(k - erster) : Farbe{1, 1, 1};
-    FgDrawArrowMarker(b.x, b.y, f.b, f.g, f.r, KonkurrentKurs(o));
+    FgDrawArrowMarker(b.x, b.y, f.b, f.g, f.r, o.Kurswinkel);
   }
 }
 
@@ -179,6 +172,8 @@ void Konkurrentenliste() {
     if (o.Aktiv == 1 && e.ImZiel == 0) {
       Text(10, y, -1, f, name);
       Text(205, y, 1, f, SdlFloatToStr(-o.z * Umrechnungsfaktoren[0], 4, 1));
+      Text(265, y, 1, f, SdlFloatToStr(o.Geschwindigkeit * 3.6 * Umrechnungsfaktoren[3], 4, 1));
+      Text(320, y, 1, f, SdlFloatToStr(-o.Nettosinken * Umrechnungsfaktoren[2], 4, 2));
     } else if (e.ImZiel == 1) {
       Text(10, y, -1, f, name + TextA[60].str());
       Text(305, y, 1, f,

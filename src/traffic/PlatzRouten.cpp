@@ -12,6 +12,7 @@
 #include "traffic/Kumpel.h"
 #include "traffic/PlatzVerkehr.h"
 #include "traffic/Verkehr.h"
+#include "traffic/ZusatzVerkehr.h"
 #include "world/AktuellerFlugplatz.h"
 #include "world/Flugplaetze.h"
 #include "world/Gelaende.h"
@@ -330,6 +331,12 @@ void InitPlatzVerkehr() {
     const std::int32_t n = std::clamp<std::int32_t>(A.AnzahlSegler, 0, MaxSeglertypen);
     for (std::int32_t k = 1; k <= n; ++k) Segler(a, A, k, frei);
   }
+  // The route objects, then the competitors set up behind them become
+  // route objects too.
+  InitZusatzVerkehr();
+  if (Aufgabentyp >= 2 && Aufgabentyp <= 4)
+    AnzahlZusatzVerkehr =
+        std::min(AnzahlZusatzVerkehr + std::clamp(AnzahlKonkurrenten, 0, MaxKonkurrenten), MaxZusatzVerkehr);
   StartmittelPruefen();
 }
 

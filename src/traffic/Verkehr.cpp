@@ -132,8 +132,6 @@ float PlatzSollSinken(std::int32_t platz, std::int32_t slot, std::int32_t punkt)
   return 0;
 }
 
-void LoadZusatzVerkehr() {}
-
 bool PlatzVerkehrSchritt(std::int32_t a) {
   if (!PlatzGueltig(a)) return false;
   Flugplatz& A = Flugplaetze[static_cast<std::size_t>(a)];

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "core/Variablen.h"
+#include "traffic/ZusatzVerkehr.h"
 
 namespace gw {
 
@@ -27,7 +28,6 @@ float WinkelDiff(float a, float b);
 float PlatzSollSpeed(std::int32_t platz, std::int32_t slot, std::int32_t punkt);
 float PlatzSollSinken(std::int32_t platz, std::int32_t slot, std::int32_t punkt);
 
-void LoadZusatzVerkehr();
 // Both paths of every airfield from its runway geometry.
 void MakePlatzRouten();
 // The start state of every airfield's slots.  A glider whose start point
@@ -42,7 +42,8 @@ void InitPlatzVerkehr();
 // False when the airfield lies 10 km or more from the eye (it stays frozen).
 bool PlatzVerkehrSchritt(std::int32_t i);
 // Once a frame in the render pass: moves and draws the traffic of every
-// airfield near the eye with its ropes and cables.
+// airfield near the eye with its ropes and cables, then the route traffic
+// and the competitors (MoveZusatzVerkehr).
 void MoveVerkehr();
 
 }  // namespace gw

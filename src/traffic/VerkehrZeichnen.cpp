@@ -18,6 +18,7 @@
 #include "traffic/PlatzVerkehr.h"
 #include "traffic/Seile.h"
 #include "traffic/Verkehr.h"
+#include "traffic/ZusatzVerkehr.h"
 #include "world/AktuellerFlugplatz.h"
 #include "world/Flugplaetze.h"
 
@@ -108,6 +109,7 @@ void MoveVerkehr() {
   for (std::int32_t a = 0; a < n; ++a) {
     if (PlatzVerkehrSchritt(a)) ZeichnePlatz(a);
   }
+  MoveZusatzVerkehr();
 }
 
 }  // namespace gw

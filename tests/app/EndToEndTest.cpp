@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -198,7 +199,9 @@ class EigenerServer {
 // flight's files land there; on the given X display, or the test run's.
 class DemoRun {
  public:
-  explicit DemoRun(std::string display = "") : display_(std::move(display)) {}
+  // `quelle`: the demo base folder the run copies.
+  explicit DemoRun(std::string display = "", std::string quelle = GW_DEMO_DIR)
+      : display_(std::move(display)), quelle_(std::move(quelle)) {}
   ~DemoRun() {
     if (pid_ > 0 && WaitFor(pid_, 0) == -1) {
       ::kill(pid_, SIGKILL);
@@ -216,7 +219,7 @@ class DemoRun {
     }
     base_ = gwtest::MakeTempFolder("e2e");
     const std::string& base = base_;
-    fs::copy(GW_DEMO_DIR, base, fs::copy_options::recursive);
+    fs::copy(quelle_, base, fs::copy_options::recursive);
     if (!lines.empty()) {
       std::vector<std::string> text;
       std::stringstream in(gwtest::ReadFile(base + "Daten/startinfo.txt"));
@@ -355,7 +358,7 @@ class DemoRun {
  private:
   std::string Xdotool() const { return display_.empty() ? "xdotool" : "DISPLAY=" + display_ + " xdotool"; }
 
-  std::string display_;
+  std::string display_, quelle_;
   Xlib x_;
   Display* d_ = nullptr;
   Window w_ = 0;
@@ -699,6 +702,54 @@ TEST(EndToEnd, WinchLaunchClimbsToTheReleaseHeight) {
   ASSERT_GE(start, 0) << track;
   EXPECT_GT(hoechste - start, 0.25 * 900) << track;
   EXPECT_LT(hoechste - start, 0.40 * 900) << track;
+}
+
+// The demo's triangle task with its five competitors: the flight comes up;
+// the label (I) over the competitor the camera then follows (F9, Enter)
+// shows its name in its colour; after the quit the result file lists the five.
+TEST(EndToEnd, TheTaskWithFiveCompetitorsShowsTheirLabelsAndListsThemInTheResult) {
+  if (!HaveDisplay()) GTEST_SKIP() << "no X display";
+  if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xdotool";
+  EigenerServer server;
+  if (server.Display().empty()) GTEST_SKIP() << "no Xvfb of the test's own";
+  DemoRun run(server.Display(), GW_DEMO_TASK_DIR);
+  std::string why;
+  ASSERT_TRUE(run.Start(&why)) << why << "; output:\n" << run.Output();
+  ErwarteLandschaft(ErstesBild(run), "at the task's start");
+  // F9 picks the first competitor (a long press may pick the second), Enter
+  // follows it; I toggles the labels (pressed again should a long press
+  // have toggled them twice).
+  run.Key("F9", 80);
+  ASSERT_TRUE(run.RunsFor(300));
+  run.Key("Return", 80);
+  const std::vector<std::array<int, 3>> farben = {{189, 178, 3}, {254, 101, 30}};
+  int schild = 0;
+  for (int versuch = 0; versuch < 4 && schild <= 200; ++versuch) {
+    run.Key("i", 80);
+    ASSERT_TRUE(run.RunsFor(1500));
+    const Bild b = run.Picture();
+    schild = 0;
+    for (std::uint32_t c : b.px)
+      for (const auto& f : farben)
+        schild += std::abs(static_cast<int>(c >> 16 & 255) - f[0]) <= 4 &&
+                  std::abs(static_cast<int>(c >> 8 & 255) - f[1]) <= 4 &&
+                  std::abs(static_cast<int>(c & 255) - f[2]) <= 4;
+  }
+  EXPECT_GT(schild, 200) << "the label of the competitor followed";
+  run.RequestClose();
+  run.ExpectCleanShutDown();
+  const std::string result = run.File("Daten/Allgemeines/results.txt");
+  const std::size_t block = result.find("\r\n  5\r\n");
+  ASSERT_NE(block, std::string::npos) << result;
+  std::size_t at = block + 7;
+  for (const char* name : {"Anna Berger", "Bernd Kaiser", "Clara Vogt", "Dieter Lang", "Eva Roth"}) {
+    const std::size_t ende = result.find("\r\n", at);
+    ASSERT_NE(ende, std::string::npos) << result;
+    const std::string zeile = result.substr(at, ende - at);
+    EXPECT_NE(zeile.find(name), std::string::npos) << zeile;
+    EXPECT_NE(zeile.find("still on course"), std::string::npos) << zeile;
+    at = ende + 2;
+  }
 }
 
 }  // namespace

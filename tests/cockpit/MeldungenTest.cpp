@@ -23,22 +23,23 @@
 #include "render/Bilder.h"
 #include "render/Display.h"
 #include "render/TexturText.h"
+#include "support/GLTestfenster.h"
 #include "tasks/Flugaufgaben.h"
 #include "tasks/Video.h"
 #include "traffic/ZusatzVerkehr.h"
 
 namespace {
 
+using gwtest::Pixel;
+using gwtest::Zaehle;
+
 constexpr int W = 800, H = 600;
 
 class Overlay : public testing::Test {
  protected:
   void SetUp() override {
-    if (!gw::AppInit("Gleitwerk test")) GTEST_SKIP() << "no display";
-    fenster_ = gw::OpenWindow("Gleitwerk test", 0, 0, W, H, 24);
-    ASSERT_GT(fenster_, 0);
-    gw::ShowWindow(fenster_);
-    ASSERT_GT(gw::CreateGLContext(fenster_), 0);
+    if (!fenster_.Oeffnen(W, H)) GTEST_SKIP() << "no display";
+    ASSERT_GT(fenster_.kontext(), 0);
     gw::BildBreite = W;
     gw::BildHoehe = H;
     glViewport(0, 0, W, H);
@@ -65,16 +66,6 @@ class Overlay : public testing::Test {
     gw::SetLanguageTexts();
     gw::Umrechnungsfaktoren = {1, 1, 1, 1, 1};
   }
-  void TearDown() override {
-    if (fenster_ > 0) gw::CloseWindow(fenster_);
-  }
-  static int Pixel(int x, int y) {
-    std::array<unsigned char, 4> p{};
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadBuffer(GL_BACK);
-    glReadPixels(x, y, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, p.data());
-    return p[0] << 16 | p[1] << 8 | p[2];
-  }
   static int Zaehle(int x0, int x1, int y0, int y1, int farbe) {
     int n = 0;
     for (int y = y0; y <= y1; ++y)
@@ -83,7 +74,7 @@ class Overlay : public testing::Test {
   }
   // The message panel's rectangle on the screen.
   static constexpr int PX0 = W - 360, PY0 = H - 30 - 120;
-  int fenster_ = 0;
+  gwtest::GLTestfenster fenster_;
 };
 
 TEST_F(Overlay, MessageLivesTwoSecondsOfFramesAndOnlyThenIsShown) {

@@ -22,9 +22,13 @@
 #include "render/Display.h"
 #include "render/Instrumentelemente.h"
 #include "render/Transform.h"
+#include "support/GLTestfenster.h"
 #include "support/TestSupport.h"
 
 namespace {
+
+using gwtest::Pixel;
+using gwtest::Zaehle;
 
 // A 24-bit BMP, colour(x, y) with y from the top.
 template <typename F>
@@ -57,11 +61,8 @@ std::string Bmp(int w, int h, F farbe) {
 class Panel : public testing::Test {
  protected:
   void SetUp() override {
-    if (!gw::AppInit("Gleitwerk test")) GTEST_SKIP() << "no display";
-    fenster_ = gw::OpenWindow("Gleitwerk test", 0, 0, W, H, 24);
-    ASSERT_GT(fenster_, 0);
-    gw::ShowWindow(fenster_);
-    ASSERT_GT(gw::CreateGLContext(fenster_), 0);
+    if (!fenster_.Oeffnen(W, H)) GTEST_SKIP() << "no display";
+    ASSERT_GT(fenster_.kontext(), 0);
     gw::BildBreite = W;
     gw::BildHoehe = H;
     gw::Seitenverhaeltnis = 1;
@@ -81,18 +82,9 @@ class Panel : public testing::Test {
     gw::UpdateWinkelSinCos();
     gw::BuildMatrizen();  // the head looks along the body's x axis from its origin
   }
-  void TearDown() override {
-    if (fenster_ > 0) gw::CloseWindow(fenster_);
-  }
-  static int Pixel(int x, int y) {
-    std::array<unsigned char, 4> p{};
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(x, y, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, p.data());
-    return p[0] << 16 | p[1] << 8 | p[2];
-  }
   static constexpr int W = 200, H = 200;
   gwtest::BaseFolder base_{"panel"};
-  int fenster_ = 0;
+  gwtest::GLTestfenster fenster_;
 };
 
 // Left half of the picture pure black, right half (0, 0, 1): seen against a

@@ -1,13 +1,11 @@
-#include "core/StartInfo.h"
-
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <functional>
 #include <map>
 
+#include "core/StartInfo.h"
 #include "platform/Dateien.h"
 #include "platform/Report.h"
 #include "support/TestSupport.h"
@@ -105,9 +103,12 @@ TEST(StartInfo, CorrectionsAndDerivedValues) {
       {13, "2", [] { return gw::SoundAvailable == 0; }, "sound only with 1"},
       {41, "100", [] { return gw::Lautstaerke == 17; }, "volume 100 / 6 rounded"},
       {41, "15", [] { return gw::Lautstaerke == 2; }, "volume 2.5 rounds to even"},
-      {44, "0", [] { return gw::ImperialUnits == 1 && gw::Umrechnungsfaktoren[0] == 3.281f; }, "units 0 imperial"},
-      {44, "2", [] { return gw::ImperialUnits == 1 && gw::Umrechnungsfaktoren[4] == 0.75024f; }, "units 2 imperial"},
-      {44, "1", [] { return gw::ImperialUnits == 0 && gw::Umrechnungsfaktoren[2] == 1.0f; }, "units 1 metric"},
+      {44, "0", [] { return gw::ImperialUnits == 1 && gw::Umrechnungsfaktoren[0] == 3.281f; },
+       "units 0 imperial"},
+      {44, "2", [] { return gw::ImperialUnits == 1 && gw::Umrechnungsfaktoren[4] == 0.75024f; },
+       "units 2 imperial"},
+      {44, "1", [] { return gw::ImperialUnits == 0 && gw::Umrechnungsfaktoren[2] == 1.0f; },
+       "units 1 metric"},
       {55, "1", [] { return gw::ZAchseBremsklappen == 0; }, "Z axis 1 -> 0"},
       {55, "-1", [] { return gw::ZAchseBremsklappen == 1; }, "Z axis -1 -> 1"},
       {58, "25", [] { return gw::RuderFaktor == 2.5f; }, "rudder factor / 10"},
@@ -116,7 +117,8 @@ TEST(StartInfo, CorrectionsAndDerivedValues) {
       {71, "5", [] { return gw::Haubeneffekt == 0; }, "canopy only with 1"},
       {74, "0", [] { return gw::Farbtiefe == 16; }, "colour depth 0 -> 16"},
       {77, "1", [] { return gw::ZweitesFenster == 0; }, "layout without the wish"},
-      {65, "9000000000000000000", [] { return gw::VideoBudget < 0; }, "an absurd disk reserve leaves no budget"},
+      {65, "9000000000000000000", [] { return gw::VideoBudget < 0; },
+       "an absurd disk reserve leaves no budget"},
   };
   for (const auto& c : cases) {
     pid_t pid = fork();  // each case from a zeroed state
@@ -128,7 +130,8 @@ TEST(StartInfo, CorrectionsAndDerivedValues) {
     }
     int status = 0;
     waitpid(pid, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "line " << c.line << " = " << c.value << ": " << c.what;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "line " << c.line << " = " << c.value << ": " << c.what;
   }
 }
 
@@ -162,7 +165,8 @@ TEST(StartInfo, TaskStartsAndTheFinishAirfield) {
       f.lines[18] = c.start_art;
       f.lines[7] = c.weather;
       f.lines[33] = std::to_string(c.competitors);
-      for (int i = 0; i < c.competitors; ++i) f.competitors.push_back("Pilot" + std::to_string(i) + "          1 5");
+      for (int i = 0; i < c.competitors; ++i)
+        f.competitors.push_back("Pilot" + std::to_string(i) + "          1 5");
       f.Read();
       _exit(gw::ZielFlugplatz == c.ziel && gw::WetterStufe == c.wetter ? 0 : 1);
     }
@@ -194,7 +198,9 @@ TEST(StartInfo, CompetitorLinesShiftTheFixedLines) {
 TEST(StartInfo, MoreThanTwentyOneCompetitorsAreCutAndTheLinesStillSkipped) {
   StartFile f;
   f.lines[33] = "25";
-  for (int i = 0; i < 25; ++i) f.competitors.push_back("P" + std::to_string(i) + std::string(14 - std::to_string(i).size(), ' ') + "1 2");
+  for (int i = 0; i < 25; ++i)
+    f.competitors.push_back("P" + std::to_string(i) + std::string(14 - std::to_string(i).size(), ' ') +
+                            "1 2");
   f.lines[43] = "1";
   gw::CaptureWarnings(true);
   f.Read();
@@ -231,15 +237,24 @@ TEST(StartInfo, AHugeCompetitorCountEndsWithTheFile) {
 TEST(StartInfo, IndicesOutsideTheirTablesAreReportedAndReplacedByZero) {
   StartFile f;
   f.lines[19] = "150";
-  f.lines[33] = "1";
-  f.competitors = {"Meier          4711 3"};
+  f.lines[33] = "3";
+  // Skills outside 0 .. 10 are cut to it (a very low one would turn the
+  // competitors' thermal factor negative).
+  f.competitors = {"Meier          4711 3", "Lang           2 -30", "Kurz           2 12"};
   gw::CaptureWarnings(true);
   f.Read();
   EXPECT_EQ(gw::StartFlugplatz, 0);
   EXPECT_EQ(gw::AktFlugplatz, 0);
   EXPECT_EQ(gw::KonkurrentErgebnisse[0].Typ, 0);
-  EXPECT_NE(gw::CapturedWarnings().find("line 19"), std::string::npos);
-  EXPECT_NE(gw::CapturedWarnings().find("line 34"), std::string::npos);
+  EXPECT_EQ(gw::KonkurrentErgebnisse[1].Koennen, 0);
+  EXPECT_EQ(gw::KonkurrentErgebnisse[2].Koennen, 10);
+  const std::string w = gw::CapturedWarnings();
+  EXPECT_NE(w.find("line 19"), std::string::npos);
+  EXPECT_NE(w.find("line 34"), std::string::npos);
+  EXPECT_NE(w.find("line 35: skill -30 of competitor Lang is outside 0 .. 10; 0 is used"), std::string::npos)
+      << w;
+  EXPECT_NE(w.find("line 36: skill 12 of competitor Kurz is outside 0 .. 10; 10 is used"), std::string::npos)
+      << w;
 }
 
 TEST(StartInfo, VideoPathFallsBackAndNeverTruncatesAnExistingFile) {

@@ -19,6 +19,7 @@
 #include "support/Luft.h"
 #include "support/TestSupport.h"
 #include "traffic/PlatzVerkehr.h"
+#include "traffic/ZusatzVerkehr.h"
 
 namespace {
 
@@ -200,7 +201,7 @@ TEST(Thermik, WeakThermalsAreInertAndDieAtTheirFirstVisit) {
     EXPECT_TRUE(Endlich(Thermiken[static_cast<std::size_t>(i)]));
 }
 
-TEST(LoescheThermik, RenumbersTheGlidersAndTheTrafficsThermals) {
+TEST(LoescheThermik, RenumbersTheThermalsOfTheGliderTheTrafficAndTheCompetitors) {
   gwtest::SetzeLuft(40000, 40000, 5, 46800);
   for (std::int32_t i = 0; i < 5; ++i) gwtest::SetzeThermik(i, 'a', 1000.0f * (i + 1), 5000, 2, 500, 2);
   AktThermik = 3;
@@ -208,6 +209,11 @@ TEST(LoescheThermik, RenumbersTheGlidersAndTheTrafficsThermals) {
   PlatzVerkehr[0][2].ThermikNr = 2;
   PlatzVerkehr[1][0].ThermikNr = 1;
   PlatzVerkehr[1][3].ThermikNr = 9999;
+  // The route traffic and the competitors: the chosen and the nearby thermal.
+  ZusatzVerkehr[0].ThermikNr = 3;
+  ZusatzVerkehr[0].NahThermik = 2;
+  ZusatzVerkehr[419].ThermikNr = 1;
+  ZusatzVerkehr[419].NahThermik = 4;
   LoescheThermik(2);
   EXPECT_EQ(ThermikAnzahl, 4);
   EXPECT_EQ(Thermiken[2].X, 4000);
@@ -217,6 +223,10 @@ TEST(LoescheThermik, RenumbersTheGlidersAndTheTrafficsThermals) {
   EXPECT_EQ(PlatzVerkehr[0][2].ThermikNr, 9999);
   EXPECT_EQ(PlatzVerkehr[1][0].ThermikNr, 1);
   EXPECT_EQ(PlatzVerkehr[1][3].ThermikNr, 9999);
+  EXPECT_EQ(ZusatzVerkehr[0].ThermikNr, 2);
+  EXPECT_EQ(ZusatzVerkehr[0].NahThermik, 9999);
+  EXPECT_EQ(ZusatzVerkehr[419].ThermikNr, 1);
+  EXPECT_EQ(ZusatzVerkehr[419].NahThermik, 3);
   LoescheThermik(2);
   EXPECT_EQ(AktThermik, 9999);
   LoescheThermik(7);  // no such thermal

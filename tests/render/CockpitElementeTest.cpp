@@ -22,22 +22,23 @@
 #include "render/Instrumentelemente.h"
 #include "render/Segelflugzeug.h"
 #include "render/Transform.h"
+#include "support/GLTestfenster.h"
 #include "world/ModellTabellen.h"
 #include "world/PlacedObjects.h"
 #include "world/TexturCache.h"
 
 namespace {
 
+using gwtest::Pixel;
+using gwtest::Zaehle;
+
 constexpr int W = 200, H = 200;
 
 class Cockpitelemente : public testing::Test {
  protected:
   void SetUp() override {
-    if (!gw::AppInit("Gleitwerk test")) GTEST_SKIP() << "no display";
-    fenster_ = gw::OpenWindow("Gleitwerk test", 0, 0, W, H, 24);
-    ASSERT_GT(fenster_, 0);
-    gw::ShowWindow(fenster_);
-    ASSERT_GT(gw::CreateGLContext(fenster_), 0);
+    if (!fenster_.Oeffnen(W, H)) GTEST_SKIP() << "no display";
+    ASSERT_GT(fenster_.kontext(), 0);
     gw::BildBreite = W;
     gw::BildHoehe = H;
     gw::Seitenverhaeltnis = 1;
@@ -52,21 +53,6 @@ class Cockpitelemente : public testing::Test {
     gw::PanelMassstab = 1;
     gw::UpdateWinkelSinCos();
     gw::BuildMatrizen();  // every angle 0: the head frame is the body frame
-  }
-  void TearDown() override {
-    if (fenster_ > 0) gw::CloseWindow(fenster_);
-  }
-  static int Pixel(int x, int y) {
-    std::array<unsigned char, 4> p{};
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(x, y, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, p.data());
-    return p[0] << 16 | p[1] << 8 | p[2];
-  }
-  static int Zaehle(int x0, int x1, int y0, int y1) {
-    int n = 0;
-    for (int y = y0; y <= y1; ++y)
-      for (int x = x0; x <= x1; ++x) n += Pixel(x, y) != 0;
-    return n;
   }
   // Mean column of the lit pixels.
   static double Schwerpunkt() {
@@ -85,7 +71,7 @@ class Cockpitelemente : public testing::Test {
   static bool ZustandAus() {
     return !glIsEnabled(GL_BLEND) && !glIsEnabled(GL_LINE_SMOOTH) && !glIsEnabled(GL_POINT_SMOOTH);
   }
-  int fenster_ = 0;
+  gwtest::GLTestfenster fenster_;
 };
 
 TEST_F(Cockpitelemente, BarPointsUpAtZeroAndRightAtAQuarterTurn) {

@@ -18,6 +18,7 @@
 #include "render/Display.h"
 #include "render/KachelIndex.h"
 #include "render/NearMesh.h"
+#include "support/GLTestfenster.h"
 #include "support/TestSupport.h"
 
 namespace gwtest {
@@ -29,13 +30,7 @@ inline constexpr double kHRKachelX = 32 * 223.080215, kHRKachelY = 32 * 231.8990
 inline void TerrainDetail(int d) {
   using namespace gw;
   gw::TerrainDetail = d;
-  NearTerrainRadius = 400.0f * static_cast<float>(d) + 9000.0f;
-  NearCellsX = static_cast<std::int32_t>(2.0 * NearTerrainRadius / GitterZelleX);
-  if (NearCellsX % 2 == 0) NearCellsX -= 1;
-  NearCellsY = static_cast<std::int32_t>(2.0 * NearTerrainRadius / GitterZelleY);
-  if (NearCellsY % 2 == 0) NearCellsY -= 1;
-  NearPointsX = NearCellsX + 1;
-  NearPointsY = NearCellsY + 1;
+  NahgitterGroesse();
   InitTerrainConstants();
 }
 
@@ -90,14 +85,10 @@ class GLTest : public testing::Test {
  protected:
   static constexpr int W = 160, H = 120;
   void SetUp() override {
-    if (!gw::AppInit("Gleitwerk test")) GTEST_SKIP() << "no display";
-    fenster_ = gw::OpenWindow("Gleitwerk test", 0, 0, W, H, 24);
-    ASSERT_GT(fenster_, 0);
-    gw::ShowWindow(fenster_);
-    kontext_ = gw::CreateGLContext(fenster_);
-    ASSERT_GT(kontext_, 0);
-    gw::DC1 = fenster_;
-    gw::RC1 = kontext_;
+    if (!fenster_.Oeffnen(W, H)) GTEST_SKIP() << "no display";
+    ASSERT_GT(fenster_.kontext(), 0);
+    gw::DC1 = fenster_.fenster();
+    gw::RC1 = fenster_.kontext();
     gw::BildBreite = W;
     gw::BildHoehe = H;
     gw::Seitenverhaeltnis = static_cast<float>(W) / H;
@@ -112,17 +103,8 @@ class GLTest : public testing::Test {
     gw::VB2048 = gw::FgwVBAlloc(2048, 2048);
     gw::VBPatch = gw::FgwVBAlloc(128, 128);
   }
-  void TearDown() override {
-    if (fenster_ > 0) gw::CloseWindow(fenster_);
-  }
-  // Window pixel (x, y from the bottom) as 0xRRGGBB.
-  static int Pixel(int x, int y) {
-    unsigned char p[4] = {};
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(x, y, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, p);
-    return p[0] << 16 | p[1] << 8 | p[2];
-  }
-  int fenster_ = 0, kontext_ = 0;
+  static int Pixel(int x, int y) { return gwtest::Pixel(x, y); }
+  gwtest::GLTestfenster fenster_;
 };
 
 }  // namespace gwtest

@@ -35,27 +35,26 @@
 #include "render/Wolken.h"
 #include "render/Wolkenschatten.h"
 #include "support/DemoLuft.h"
+#include "support/GLTestfenster.h"
 #include "support/Luft.h"
 #include "support/TestSupport.h"
 #include "world/Gelaende.h"
 
 namespace {
 
+using gwtest::Pixel;
+
 using namespace gw;
 
 class WolkenFenster : public testing::Test {
  protected:
   void Oeffne(int w, int h) {
-    if (!AppInit("Gleitwerk test")) GTEST_SKIP() << "no display";
+    if (!fenster_.Oeffnen(w, h)) GTEST_SKIP() << "no display";
+    ASSERT_GT(fenster_.kontext(), 0);
     w_ = w;
     h_ = h;
-    fenster_ = OpenWindow("Gleitwerk test", 0, 0, w, h, 24);
-    ASSERT_GT(fenster_, 0);
-    ShowWindow(fenster_);
-    kontext_ = CreateGLContext(fenster_);
-    ASSERT_GT(kontext_, 0);
-    DC1 = fenster_;
-    RC1 = kontext_;
+    DC1 = fenster_.fenster();
+    RC1 = fenster_.kontext();
     BildBreite = w;
     BildHoehe = h;
     Seitenverhaeltnis = static_cast<float>(w) / static_cast<float>(h);
@@ -65,9 +64,6 @@ class WolkenFenster : public testing::Test {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDrawBuffer(GL_BACK);
     glReadBuffer(GL_BACK);
-  }
-  void TearDown() override {
-    if (fenster_ > 0) CloseWindow(fenster_);
   }
 
   // The outside camera at the eye, looking along yaw (rad from east toward
@@ -103,13 +99,6 @@ class WolkenFenster : public testing::Test {
     glEnd();
   }
 
-  int Pixel(int x, int y) const {
-    std::array<unsigned char, 4> p{};
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(x, y, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, p.data());
-    return p[0] << 16 | p[1] << 8 | p[2];
-  }
-
   std::vector<unsigned char> Bild() const {
     std::vector<unsigned char> b(static_cast<std::size_t>(w_) * h_ * 3);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -139,7 +128,8 @@ class WolkenFenster : public testing::Test {
     std::fclose(f);
   }
 
-  int w_ = 0, h_ = 0, fenster_ = 0, kontext_ = 0;
+  int w_ = 0, h_ = 0;
+  gwtest::GLTestfenster fenster_;
 };
 
 // At 13:00 on the demo's good day the sky over the valley airfield holds

@@ -18,23 +18,23 @@
 #include "render/Primitive.h"
 #include "render/TexturText.h"
 #include "render/Transform.h"
+#include "support/GLTestfenster.h"
 #include "support/TestSupport.h"
 
 namespace {
+
+using gwtest::Pixel;
+using gwtest::Zaehle;
 
 constexpr int W = 200, H = 150;
 
 class GLFenster : public testing::Test {
  protected:
   void SetUp() override {
-    if (!gw::AppInit("Gleitwerk test")) GTEST_SKIP() << "no display";
-    fenster_ = gw::OpenWindow("Gleitwerk test", 0, 0, W, H, 24);
-    ASSERT_GT(fenster_, 0);
-    gw::ShowWindow(fenster_);
-    kontext_ = gw::CreateGLContext(fenster_);
-    ASSERT_GT(kontext_, 0);
-    gw::DC1 = fenster_;
-    gw::RC1 = kontext_;
+    if (!fenster_.Oeffnen(W, H)) GTEST_SKIP() << "no display";
+    ASSERT_GT(fenster_.kontext(), 0);
+    gw::DC1 = fenster_.fenster();
+    gw::RC1 = fenster_.kontext();
     gw::BildBreite = W;
     gw::BildHoehe = H;
     gw::ClipMaxX = W - 1;
@@ -56,26 +56,10 @@ class GLFenster : public testing::Test {
     gw::UpdateWinkelSinCos();
     gw::BuildMatrizen();
   }
-  void TearDown() override {
-    if (fenster_ > 0) gw::CloseWindow(fenster_);
-  }
 
-  // Window pixel (x, y from the bottom) as 0xRRGGBB.
-  static int Pixel(int x, int y) {
-    std::array<unsigned char, 4> p{};
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(x, y, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, p.data());
-    return p[0] << 16 | p[1] << 8 | p[2];
-  }
-  static int Zaehle(int x0, int x1, int y0, int y1) {
-    int n = 0;
-    for (int y = y0; y <= y1; ++y)
-      for (int x = x0; x <= x1; ++x) n += Pixel(x, y) != 0;
-    return n;
-  }
   static void Perspektive() { gw::SetPerspektive(0.5f, 20000); }
 
-  int fenster_ = 0, kontext_ = 0;
+  gwtest::GLTestfenster fenster_;
 };
 
 TEST_F(GLFenster, FillRect2DLandsOnItsCornersAndLeavesTheBlendState) {

@@ -26,6 +26,7 @@
 #include "flight/Ruhelage.h"
 #include "render/KachelIndex.h"
 #include "render/Transform.h"
+#include "support/Demoordner.h"
 #include "world/AktuellerFlugplatz.h"
 #include "world/DDD.h"
 #include "world/Flugplaetze.h"
@@ -218,17 +219,9 @@ struct LS4Polar : Polar3 {
 // Start file, global defaults, elevation grid, tile index and the demo
 // glider's aircraft data and cockpit layout, as the start-up reads them.
 inline void LadeDemotyp() {
-  using namespace gw;
-  const std::string exe = std::string(GW_DEMO_DIR) + "/EXE";
-  if (::chdir(exe.c_str()) != 0) throw std::runtime_error("no demo folder at " + exe);
-  ReadStartInfo();
-  SetLanguageTexts();
-  InitVariablen();
-  ReadHeightsHeader();
-  ReadLRTileIndex();
-  LoadHeights();
-  LadeACdata();
-  LadeCockpitLayout();
+  if (!LadeDemoLandschaft()) throw std::runtime_error("no demo folder at " GW_DEMO_DIR);
+  gw::LadeACdata();
+  gw::LadeCockpitLayout();
 }
 
 }  // namespace gwtest

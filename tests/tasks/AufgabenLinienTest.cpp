@@ -16,6 +16,7 @@
 #include "platform/Fenster.h"
 #include "render/Display.h"
 #include "render/Transform.h"
+#include "support/GLTestfenster.h"
 #include "tasks/AufgabenLinien.h"
 #include "tasks/Aufgabenwelt.h"
 #include "tasks/Flugaufgaben.h"
@@ -40,11 +41,8 @@ TEST(AufgabenLinien, WidthAndOpacityByDistance) {
 class Linien : public testing::Test {
  protected:
   void SetUp() override {
-    if (!AppInit("Gleitwerk test")) GTEST_SKIP() << "no display";
-    fenster_ = OpenWindow("Gleitwerk test", 0, 0, W, H, 24);
-    ASSERT_GT(fenster_, 0);
-    ShowWindow(fenster_);
-    ASSERT_GT(CreateGLContext(fenster_), 0);
+    if (!fenster_.Oeffnen(W, H)) GTEST_SKIP() << "no display";
+    ASSERT_GT(fenster_.kontext(), 0);
     glViewport(0, 0, W, H);
     BildBreite = W;
     BildHoehe = H;
@@ -66,9 +64,6 @@ class Linien : public testing::Test {
     SegelflugzeugY = StartPunkt.y + 20000;
     StartLinie();
     ASSERT_EQ(StartlinieAktiv, 1);
-  }
-  void TearDown() override {
-    if (fenster_ > 0) CloseWindow(fenster_);
   }
   // The outside camera `hinter` metres behind the start point on the course
   // to turnpoint 1, 200 m above the ground, looking along it at the line.
@@ -107,7 +102,7 @@ class Linien : public testing::Test {
       }
     return z;
   }
-  int fenster_ = 0;
+  gwtest::GLTestfenster fenster_;
 };
 
 TEST_F(Linien, StartLineArrowAndGate) {

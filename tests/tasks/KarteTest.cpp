@@ -21,6 +21,7 @@
 #include "render/Bilder.h"
 #include "render/Display.h"
 #include "render/KachelIndex.h"
+#include "support/DemoKarte.h"
 #include "support/TestSupport.h"
 #include "tasks/Flugaufgaben.h"
 #include "tasks/Karte.h"
@@ -30,34 +31,16 @@ namespace {
 
 using namespace gw;
 
-const std::string kDemo = std::string(GW_DEMO_DIR) + "/";
-
 // The demo's landscape frame, task (the triangle of the task start file) and
 // fonts, with a screen of 800 x 600.
 void DemoKarte() {
   FgwInit();
-  Lon0 = 10.25f;
-  Lat0 = 48.10f;
   BildBreite = 800;
   BildHoehe = 600;
   VBHaupt = FgwVBAlloc(BildBreite, BildHoehe);
   VBHauptPixel = FgwVBAddress(VBHaupt);
   FgwSetClip(0, BildBreite - 1, 0, BildHoehe - 1);
-  LandschaftPfad = kDemo + "Daten\\Landschaften\\Demo\\";
-  ICAOInfoDatei = LandschaftPfad + "DemoICAO.inf";
-  FlyLimitXMin = 13900;
-  FlyLimitXMax = 71762;
-  FlyLimitYMin = 13900;
-  FlyLimitYMax = 75149;
-  Sprache = 2;
-  SetLanguageTexts();
-  Aufgabentyp = 4;
-  StartPunkt = {31003, 40996, -480};
-  WP1Punkt = {51000, 24000, -500};
-  WP2Punkt = {41002, 66000, -500};
-  ZielPunkt = {33800, 42000};
-  FontHandles[4] = FgfLoadFont(kDemo + "Daten/Allgemeines/Fonts/arial10.fgf");
-  FgfSelectFont(FgfLoadFont(kDemo + "Daten/Allgemeines/Fonts/arial12.fgf"));
+  gwtest::DemoKartenaufgabe();
 }
 
 // A pixel of the prepared map as the screen will show it (the buffer holds

@@ -16,6 +16,7 @@
 #include "platform/Fenster.h"
 #include "platform/Report.h"
 #include "render/Display.h"
+#include "support/GLTestfenster.h"
 #include "support/TestSupport.h"
 #include "tasks/Video.h"
 
@@ -39,11 +40,8 @@ std::string Ausgabe(const std::string& cmd) {
 class Video : public testing::Test {
  protected:
   void SetUp() override {
-    if (!AppInit("Gleitwerk test")) GTEST_SKIP() << "no display";
-    fenster_ = OpenWindow("Gleitwerk test", 0, 0, W, H, 24);
-    ASSERT_GT(fenster_, 0);
-    ShowWindow(fenster_);
-    ASSERT_GT(CreateGLContext(fenster_), 0);
+    if (!fenster_.Oeffnen(W, H)) GTEST_SKIP() << "no display";
+    ASSERT_GT(fenster_.kontext(), 0);
     glViewport(0, 0, W, H);
     glDrawBuffer(GL_BACK);
     BildBreite = W;
@@ -61,7 +59,6 @@ class Video : public testing::Test {
   void TearDown() override {
     AviStop();
     SetAviMaxBytes(0);
-    if (fenster_ > 0) CloseWindow(fenster_);
   }
   // A frame of one colour, as the render pass would leave it.
   static void Frame(float r, float g, float b) {
@@ -69,7 +66,7 @@ class Video : public testing::Test {
     glClear(GL_COLOR_BUFFER_BIT);
     AviFrame();
   }
-  int fenster_ = 0;
+  gwtest::GLTestfenster fenster_;
   std::string dir_;
 };
 

@@ -21,7 +21,7 @@ TEST(DemoVerkehr, TheAirfieldsTypesAndTheirModels) {
   CaptureWarnings(true);
   ReadKumpelinfo();
   ReadAirportinfo();
-  ASSERT_EQ(AnzahlKumpeltypen, 6);
+  ASSERT_EQ(AnzahlKumpeltypen, 9);
   const Flugplatz& Talheim = Flugplaetze[0];
   const Flugplatz& Bergfeld = Flugplaetze[1];
   ASSERT_EQ(Talheim.Startart, 1);

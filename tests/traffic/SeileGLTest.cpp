@@ -18,6 +18,7 @@
 #include "platform/Zufall.h"
 #include "render/Display.h"
 #include "render/Transform.h"
+#include "support/GLTestfenster.h"
 #include "traffic/PlatzVerkehr.h"
 #include "traffic/Seile.h"
 #include "traffic/Staub.h"
@@ -27,6 +28,9 @@
 
 namespace {
 
+using gwtest::Pixel;
+using gwtest::Zaehle;
+
 using namespace gw;
 
 constexpr int W = 200, H = 150;
@@ -35,11 +39,8 @@ constexpr double kF = 75 / 0.57735027;
 class SeileGL : public testing::Test {
  protected:
   void SetUp() override {
-    if (!AppInit("Gleitwerk test")) GTEST_SKIP() << "no display";
-    fenster_ = OpenWindow("Gleitwerk test", 0, 0, W, H, 24);
-    ASSERT_GT(fenster_, 0);
-    ShowWindow(fenster_);
-    ASSERT_GT(CreateGLContext(fenster_), 0);
+    if (!fenster_.Oeffnen(W, H)) GTEST_SKIP() << "no display";
+    ASSERT_GT(fenster_.kontext(), 0);
     BildBreite = W;
     BildHoehe = H;
     Seitenverhaeltnis = static_cast<float>(W) / H;
@@ -58,28 +59,13 @@ class SeileGL : public testing::Test {
     SetPerspektive(0.5f, 20000);
     for (auto& row : HeightGrid) row.fill(0);
   }
-  void TearDown() override {
-    if (fenster_ > 0) CloseWindow(fenster_);
-  }
-  static int Pixel(int x, int y) {
-    std::array<unsigned char, 4> p{};
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(x, y, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, p.data());
-    return p[0] << 16 | p[1] << 8 | p[2];
-  }
-  static int Zaehle(int x0, int x1, int y0, int y1) {
-    int n = 0;
-    for (int y = y0; y <= y1; ++y)
-      for (int x = x0; x <= x1; ++x) n += Pixel(x, y) != 0;
-    return n;
-  }
   // The lit row nearest the bottom in column x; -1 when none.
   static int Tiefste(int x) {
     for (int y = 0; y < H; ++y)
       if (Pixel(x, y) != 0) return y;
     return -1;
   }
-  int fenster_ = 0;
+  gwtest::GLTestfenster fenster_;
 };
 
 // The tow rope hangs in a half sine: its middle sags below the straight

@@ -4,13 +4,17 @@
 // "task" (make demo START=task) flies a triangle from Talheim instead: the
 // winch launch at Talheim, the start line 3 km west of it, turnpoints at the
 // ridge's northern foot and in the south, the finish back at Talheim; the
-// turnpoints by sector, the map following the glider.  The variant "aerotow"
+// turnpoints by sector, the map following the glider; five AI competitors
+// fly it with the pilot (messages, sound and their name labels on; key I
+// shows the labels).  The variant "aerotow"
 // (make demo START=aerotow) launches the free flight by aero-tow from
 // airfield 1, Bergfeld.  All record MJPG video (key J).
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "Demo.h"
+#include "Landschaft.h"
 
 namespace demo {
 namespace {
@@ -101,7 +105,21 @@ void WriteStartinfo(const Out& out) {
       "0",                    // 77 second window layout
       "1",                    // 78 grass objects
   };
-  if (StartVariante() == "task") l[17] = "5";  // triangle, launched on the ground
+  if (StartVariante() == "task") {
+    l[17] = "5";  // triangle, launched on the ground
+    // The competitors' final glide keeps 250 m over Talheim's elevation.
+    const land::Platz& talheim = land::Plaetze()[0];
+    l[29] = Num(std::round(land::Hoehe(talheim.x, talheim.y) + 250), 1);
+    l[34] = "1";  // competition display: messages, sound, labels
+    // Five competitors: the name in 15 columns, aircraft type (2 ASK 21,
+    // 3 LS 4, 4 Discus) and skill 0 .. 10.
+    l[32] = "5";
+    const std::vector<std::string> konkurrenten = {
+        "Anna Berger    4 8", "Bernd Kaiser   3 6", "Clara Vogt     4 9",
+        "Dieter Lang    2 4", "Eva Roth       3 7",
+    };
+    l.insert(l.begin() + 33, konkurrenten.begin(), konkurrenten.end());
+  }
   if (StartVariante() == "aerotow") {
     l[18] = "1";  // 19 start airfield: Bergfeld
     l[19] = "1";  // 20 finish airfield

@@ -1,9 +1,13 @@
-// The aircraft types of the airfield traffic, "Daten/Objekte/Kumpelinfo.txt",
-// and their models in "Daten/Objekte/": the tow plane, the glider of the
-// three glider types, the winch with its drum turning while it pulls, and
-// the cable end on its parachute.  The type indices are the ones the
-// airfield file names: 0 the tow plane, 1 the winch, 2 .. 4 the gliders,
-// 5 the winch cable end.
+// The aircraft types of the traffic, "Daten/Objekte/Kumpelinfo.txt", and
+// their models in "Daten/Objekte/": the tow plane, the glider of the three
+// glider types, the winch with its drum turning while it pulls, the cable
+// end on its parachute, and for the route traffic a high-wing powered
+// aircraft, a car and a hot-air balloon.  The type indices are the ones the
+// airfield file, the route file and the competitors name: 0 the tow plane,
+// 1 the winch, 2 .. 4 the gliders (also flown by the route glider and the
+// competitors: mass, points factor and mass with full water ballast in
+// words 20 .. 22), 5 the winch cable end, 6 the powered aircraft, 7 the car,
+// 8 the balloon.
 //
 // Model frame: x forward, y to the right, z down, metres.  Vertex 0 is the
 // origin, vertex 1 the ground point under it.
@@ -19,6 +23,7 @@ namespace {
 
 constexpr Farbe Weiss{236, 238, 234}, Rot{196, 36, 32}, Grau{48, 48, 52}, Glas{90, 112, 132};
 constexpr Farbe Gelb{222, 178, 34}, Gruen{58, 96, 54}, Stahl{120, 124, 128}, Orange{236, 112, 24};
+constexpr Farbe Blau{34, 72, 168}, Schwarz{24, 24, 26}, Silber{178, 182, 188}, Braun{112, 78, 44};
 
 // Fuselage station: x, centre z, half width, half height, colour.
 struct Spant {
@@ -238,6 +243,99 @@ void Seilende(const Out& out) {
   out.WriteText("Daten/Objekte/Seilende.DDD", m.Zeilen("Demo winch cable end", 0, "", ""));
 }
 
+// The powered aircraft of the route traffic: a high-wing four-seater with
+// a nose wheel, white with a blue stripe, 11 m span.  It stands level.
+void Motorflugzeug(const Out& out) {
+  Modell m;
+  m.P(0, 0, 0);
+  m.P(0, 0, 1.1);
+  Rumpf(m,
+        {{2.0, 0.1, 0.34, 0.36, Weiss},
+         {1.3, 0.05, 0.5, 0.55, Blau},
+         {0.3, -0.05, 0.56, 0.66, Weiss},
+         {-0.8, -0.05, 0.52, 0.6, Weiss},
+         {-2.2, -0.1, 0.3, 0.36, Blau},
+         {-3.8, -0.2, 0.14, 0.2, Weiss},
+         {-5.0, -0.25, 0.06, 0.1, Weiss}},
+        2.35, -5.1);
+  const int g1 = m.P(1.1, -0.5, -0.35), g2 = m.P(1.1, 0.5, -0.35), g3 = m.P(0.5, 0.52, -0.7),
+            g4 = m.P(0.5, -0.52, -0.7);
+  m.Viereck(g1, g2, g3, g4, {1, 0, -1}, Glas, 0.6);
+  // The high wing on the cabin roof, with its struts; tailplane and fin.
+  for (double s : {-1.0, 1.0}) {
+    Flaeche(m, s * 0.3, 0.7, -0.85, -0.72, s * 5.5, 0.6, -0.75, -0.78, Weiss);
+    const int o = m.P(-0.1, s * 2.6, -0.74), u = m.P(-0.1, s * 0.5, 0.25), v = m.P(0.05, s * 0.5, 0.2);
+    m.Dreieck(o, u, v, {0, s, 0}, Silber, 1, 0, 1);
+    Flaeche(m, s * 0.1, -4.1, -4.9, -0.25, s * 1.7, -4.35, -4.9, -0.25, Weiss);
+  }
+  Flosse(m, -3.9, -5.0, -0.5, -4.6, -5.1, -1.55, Blau);
+  // Propeller and the tricycle gear.
+  const int sp = m.P(2.6, 0, 0.1);
+  const int s1 = m.P(2.3, -0.14, 0.1), s2 = m.P(2.3, 0, -0.04), s3 = m.P(2.3, 0.14, 0.1),
+            s4 = m.P(2.3, 0, 0.24);
+  for (auto [a, b] : {std::pair{s1, s2}, std::pair{s2, s3}, std::pair{s3, s4}, std::pair{s4, s1}})
+    m.DreieckVon(sp, a, b, {2.25, 0, 0.1}, Schwarz);
+  const int b1 = m.P(2.36, -0.06, -0.85), b2 = m.P(2.36, 0.06, -0.85), b3 = m.P(2.36, 0.06, 1.05),
+            b4 = m.P(2.36, -0.06, 1.05);
+  m.Viereck(b1, b2, b3, b4, {1, 0, 0}, Schwarz, 1, 0, 1);
+  Walze(m, 1.6, 0.9, 0.2, -0.06, 0.06, Schwarz, 8);
+  for (double s : {-1.0, 1.0}) Walze(m, -0.5, 0.9, 0.22, s * 1.15, s * 1.3, Schwarz, 8);
+  out.WriteText("Daten/Objekte/Motorflugzeug.DDD", m.Zeilen("Demo powered aircraft", 0, "", ""));
+}
+
+// The car: a red estate car, 4.3 m long, its origin on the ground.
+void Auto(const Out& out) {
+  Modell m;
+  m.P(0, 0, 0);
+  m.P(0, 0, 0);
+  Kiste(m, {-2.15, -0.88, -0.95}, {2.15, 0.88, -0.3}, Rot);
+  Kiste(m, {-1.9, -0.8, -1.45}, {0.6, 0.8, -0.95}, Glas);
+  Kiste(m, {-1.85, -0.82, -1.5}, {0.55, 0.82, -1.42}, Rot);
+  for (double x : {-1.35, 1.35})
+    for (double y : {-0.9, 0.9}) Walze(m, x, -0.32, 0.32, y, y + (y < 0 ? 0.22 : -0.22), Schwarz, 8);
+  const int s1 = m.P(-2.15, -0.9, 0), s2 = m.P(2.15, -0.9, 0), s3 = m.P(2.15, 0.9, 0),
+            s4 = m.P(-2.15, 0.9, 0);
+  m.Schatten(s1, s2, s3);
+  m.Schatten(s1, s3, s4);
+  out.WriteText("Daten/Objekte/Auto.DDD", m.Zeilen("Demo car", 0, "", ""));
+}
+
+// The hot-air balloon: a basket under its burner frame and an envelope of
+// twelve gores in red and yellow, 17 m across and 21 m high; the origin is
+// the basket's floor.
+void Ballon(const Out& out) {
+  Modell m;
+  m.P(0, 0, 0);
+  m.P(0, 0, 0);
+  Kiste(m, {-0.65, -0.65, -1.1}, {0.65, 0.65, 0}, Braun);
+  constexpr int n = 12;
+  // Rings from the throat up to the crown: height above the basket, radius.
+  const std::vector<std::pair<double, double>> ringe = {{3.2, 1.2},  {5.0, 4.0},  {8.0, 6.9}, {11.5, 8.4},
+                                                        {15.0, 8.2}, {18.0, 6.6}, {20.2, 3.8}};
+  std::vector<std::array<int, n>> p;
+  for (const auto& [z, r] : ringe) {
+    std::array<int, n> ring{};
+    for (int k = 0; k < n; ++k) {
+      const double a = k * 2 * M_PI / n;
+      ring[k] = m.P(r * std::cos(a), r * std::sin(a), -z);
+    }
+    p.push_back(ring);
+  }
+  const V3 mitte{0, 0, -12};
+  for (std::size_t i = 0; i + 1 < p.size(); ++i)
+    for (int k = 0; k < n; ++k)
+      m.ViereckVon(p[i][k], p[i][(k + 1) % n], p[i + 1][(k + 1) % n], p[i + 1][k], mitte, k % 2 ? Gelb : Rot);
+  const int krone = m.P(0, 0, -21);
+  for (int k = 0; k < n; ++k) m.DreieckVon(krone, p.back()[k], p.back()[(k + 1) % n], mitte, Rot);
+  // The ropes from the basket's corners to the throat.
+  for (int k = 0; k < 4; ++k) {
+    const double a = (k + 0.5) * M_PI / 2;
+    const int unten = m.P(0.92 * std::cos(a), 0.92 * std::sin(a), -1.1);
+    m.Linie(unten, p.front()[(3 * k + 1) % n], Schwarz);
+  }
+  out.WriteText("Daten/Objekte/Ballon.DDD", m.Zeilen("Demo hot-air balloon", 0, "", ""));
+}
+
 // One type line: the integer, its 23-character name field (the name in
 // characters 3 to 22), the identifier, the model kind, the 14 reals and the
 // model file.
@@ -255,23 +353,32 @@ void WriteVerkehr(const Out& out) {
   // Reals: view range, outline range, (not used), three polar points
   // (speed, sink m/s), then by kind: tow plane mass (kg), thrust (N) and
   // pitch standing (rad); winch pull (N); glider: metres off its circling
-  // radius, pitch standing (degrees, the last value).
+  // radius (as a route glider its skill), flying mass (kg), points factor,
+  // mass with full water ballast (kg), pitch standing (degrees); powered
+  // aircraft, car and balloon of the route traffic: skill, mass, pitch
+  // standing (rad).
   const std::vector<std::string> z = {
       "Aircraft types of the Gleitwerk demo",
-      "6",
+      "9",
       "nr name                 id kind view outline - v1 w1 v2 w2 v3 w3 w19 w20 w21 w22 w23 model",
       Typ(0, "Tow plane", 1, {6000, 500, 0, 28, 1.6, 32, 3.2, 50, 4, 800, 3200, 0.18, 0, 0}, "Schlepper.DDD"),
       Typ(1, "Winch", 0, {3000, 300, 0, 0, 0, 0, 0, 0, 0, 5000, 0, 0, 0, 0}, "Winde.DDD"),
-      Typ(2, "ASK 21", 1, {5000, 400, 0, 22.5, 0.75, 28, 0.95, 42, 2.1, 6, 0, 0, 0, 3}, "Segler.DDD"),
-      Typ(3, "LS 4", 1, {5000, 400, 0, 22, 0.62, 30, 0.85, 48, 2.2, 4, 0, 0, 0, 3}, "Segler.DDD"),
-      Typ(4, "Discus", 1, {5000, 400, 0, 23, 0.6, 31, 0.82, 50, 2.1, 4, 0, 0, 0, 3}, "Segler.DDD"),
+      Typ(2, "ASK 21", 1, {5000, 400, 0, 22.5, 0.75, 28, 0.95, 42, 2.1, 6, 500, 1.1, 500, 3}, "Segler.DDD"),
+      Typ(3, "LS 4", 1, {5000, 400, 0, 22, 0.62, 30, 0.85, 48, 2.2, 4, 361, 1.0, 525, 3}, "Segler.DDD"),
+      Typ(4, "Discus", 1, {5000, 400, 0, 23, 0.6, 31, 0.82, 50, 2.1, 4, 350, 0.97, 525, 3}, "Segler.DDD"),
       Typ(5, "Cable end", 0, {2500, 200, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "Seilende.DDD"),
+      Typ(6, "Cessna", 1, {7000, 600, 0, 32, 0, 46, 0, 55, 0, 5, 1000, 0, 0, 0}, "Motorflugzeug.DDD"),
+      Typ(7, "Car", 0, {2500, 300, 0, 8, 0, 14, 0, 22, 0, 0, 1300, 0, 0, 0}, "Auto.DDD"),
+      Typ(8, "Balloon", 0, {9000, 900, 0, 0, 0, 0, 0, 0, 0, 0, 1200, 0, 0, 0}, "Ballon.DDD"),
   };
   out.WriteText("Daten/Objekte/Kumpelinfo.txt", z);
   Schlepper(out);
   Segler(out);
   Winde(out);
   Seilende(out);
+  Motorflugzeug(out);
+  Auto(out);
+  Ballon(out);
 }
 
 Family reg(26, "traffic types and models", WriteVerkehr);
