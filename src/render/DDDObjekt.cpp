@@ -18,6 +18,7 @@
 #include "render/Transform.h"
 #include "tasks/Karte.h"
 #include "traffic/PlatzVerkehr.h"
+#include "traffic/ZusatzVerkehr.h"
 #include "world/Flugplaetze.h"
 #include "world/ModellTabellen.h"
 #include "world/TexturCache.h"
@@ -25,7 +26,6 @@
 namespace gw {
 
 std::array<float, 4> KanzelFarbe{1, 1, 1, 0};
-std::array<AnimationsStand, MaxZusatzVerkehr> ZusatzAnimation{};
 
 namespace modell {
 
@@ -160,9 +160,9 @@ void DrawDDDObjekt(std::int32_t Besitzerart, std::int32_t Besitzer, std::int32_t
     bild = &o.AnimBild;
     zaehler = &o.AnimZeit;
   } else if (Besitzerart == 2 && Besitzer >= 0 && Besitzer < MaxZusatzVerkehr) {
-    AnimationsStand& a = ZusatzAnimation[static_cast<std::size_t>(Besitzer)];
-    bild = &a.Bild;
-    zaehler = &a.Zaehler;
+    ZusatzObjekt& o = ZusatzVerkehr[static_cast<std::size_t>(Besitzer)];
+    bild = &o.AnimBild;
+    zaehler = &o.AnimZeit;
   }
 
   float d = 0, r = 0, u = 0;
@@ -185,7 +185,8 @@ void DrawDDDObjekt(std::int32_t Besitzerart, std::int32_t Besitzer, std::int32_t
   const int n = objekt ? ot->AnzahlPunkte : fm->AnzahlPunkte;
   if (!eigen) {
     for (int i = 0; i < n; ++i) {
-      const Punkt3& p = objekt ? ot->Punkte[static_cast<std::size_t>(i)] : fm->Punkte[static_cast<std::size_t>(i)];
+      const Punkt3& p =
+          objekt ? ot->Punkte[static_cast<std::size_t>(i)] : fm->Punkte[static_cast<std::size_t>(i)];
       g_welt[3 * static_cast<std::size_t>(i)] = p.x;
       g_welt[3 * static_cast<std::size_t>(i) + 1] = p.y;
       g_welt[3 * static_cast<std::size_t>(i) + 2] = p.z;
@@ -227,7 +228,8 @@ void DrawDDDObjekt(std::int32_t Besitzerart, std::int32_t Besitzer, std::int32_t
   bool gemischt = false;
   const bool besitzer = (Besitzerart == 1 || Besitzerart == 2) && bild;
   if (objekt)
-    Flaechen(*ot, true, Modell, false, besitzer ? bild : nullptr, zaehler, Entfernung, Texturweite, h, gemischt);
+    Flaechen(*ot, true, Modell, false, besitzer ? bild : nullptr, zaehler, Entfernung, Texturweite, h,
+             gemischt);
   else
     Flaechen(*fm, false, Modell, eigen, besitzer ? bild : nullptr, zaehler, Entfernung, Texturweite, h,
              gemischt);

@@ -8,20 +8,10 @@
 #include <array>
 #include <cstdint>
 
-#include "traffic/ZusatzVerkehr.h"
-
 namespace gw {
 
 // The canopy sheen's colour (1, 1, 1, a), written whenever a model is drawn.
 extern std::array<float, 4> KanzelFarbe;
-// The animation state of each route-traffic object (frame, negative, and the
-// IdleZaehler value of the next switch); only the renderer reads and
-// advances it.
-struct AnimationsStand {
-  std::int32_t Bild = 0;
-  std::int32_t Zaehler = 0;
-};
-extern std::array<AnimationsStand, MaxZusatzVerkehr> ZusatzAnimation;
 
 // Owner kind: where the animation state lives (0 none, 1 the airfield-traffic
 // slot `Slot` of airfield `Besitzer`, 2 the route-traffic object `Besitzer`;

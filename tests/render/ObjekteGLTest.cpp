@@ -24,6 +24,7 @@
 #include "render/Transform.h"
 #include "tasks/Karte.h"
 #include "traffic/PlatzVerkehr.h"
+#include "traffic/ZusatzVerkehr.h"
 #include "world/ModellTabellen.h"
 #include "world/PlacedObjects.h"
 
@@ -132,7 +133,7 @@ TEST_F(Modelle, AnOwnersFramesRunEveryElevenIdleCallsAtFortyFrames) {
   // The route traffic keeps its own frames.
   gw::IdleZaehler = 100;
   Zeichne(2, 3, 0, 0, 0, 50);
-  EXPECT_EQ(gw::ZusatzAnimation[3].Bild, -1);
+  EXPECT_EQ(gw::ZusatzVerkehr[3].AnimBild, -1);
   EXPECT_EQ(gw::PlatzVerkehr[0][1].AnimBild, -1);
 }
 

@@ -289,7 +289,7 @@ List TakeStartState() {
   // render/Instrumentelemente.h
   Keep(l, g_instrument_element_observer);
   // render/DDDObjekt.h
-  Keep(l, KanzelFarbe, ZusatzAnimation);
+  Keep(l, KanzelFarbe);
   // render/Display.h
   Keep(l, DC1, RC1, DC2, RC2, TaskbarWnd, VBHaupt, VBHauptPixel, LadeBildVB, VB1024, VB2048, VBPatch, VBFoto,
        VBCockpitBitmap, VBPanel512, VBTextur128, VBTextur256, VBMeldungen, VBComputerLCD, RendererName,
