@@ -14,6 +14,7 @@
 #include "platform/Report.h"
 #include "platform/Zufall.h"
 #include "render/NearMesh.h"
+#include "render/ObjektCache.h"
 #include "traffic/Staub.h"
 #include "world/TexturCache.h"
 
@@ -240,6 +241,7 @@ void InitVariablen() {
   // 18. Counts, cursors and task times.
   AnzahlObjektTypen = AnzahlFlugzeugModelle = AnzahlKumpeltypen = 0;
   AnzahlTexturen = TexturCursor = PatchCursor = AutogenInstanceCount = AutogenCursor = IdleZaehler = 0;
+  ObjektCacheBelegt = 0;
   Abflugzeit = WP1Zeit = WP2Zeit = Ankunftszeit = Aufgabenstrecke = 0;
   MacCready = Bremsklappen = Motorlaufzeit = 0;
   Landezustand = 0;
