@@ -371,6 +371,10 @@ bool HaveDisplay() {
   return display && *display;
 }
 
+bool HimmelOben(const Bild& b);
+Bild ErstesBild(DemoRun& run);
+bool FluegelGerade(DemoRun& run, Bild& bild);
+
 TEST(EndToEnd, DemoFlightStartsAndShutsDownOnACloseRequest) {
   if (!HaveDisplay()) GTEST_SKIP() << "no X display";
   DemoRun run;
@@ -395,8 +399,9 @@ TEST(EndToEnd, EscOpensTheQuitDialogNContinuesEnterEndsTheFlight) {
   DemoRun run(server.Display());
   std::string why;
   ASSERT_TRUE(run.Start(&why)) << why << "; output:\n" << run.Output();
-  // Start-up, the warm-up turn and the start transition (two seconds) first.
-  ASSERT_TRUE(run.RunsFor(6000)) << "ended before a key was pressed:\n" << run.Output();
+  // Start-up, the warm-up turn and the start transition first, however long
+  // they take on a busy machine: a key pressed before the flight is lost.
+  ASSERT_TRUE(HimmelOben(ErstesBild(run))) << "no flight picture before a key was pressed:\n" << run.Output();
   // Esc opens the dialog, which waits for its answer.
   run.Key("Escape", 100);
   ASSERT_TRUE(run.RunsFor(1000)) << "Esc ended the program:\n" << run.Output();
@@ -507,6 +512,20 @@ double Unterschied(const Bild& a, const Bild& b) {
   return d / (3.0 * static_cast<double>(a.px.size()));
 }
 
+// Before the start a helper lifts the wing the glider rests on level (SPACE
+// starts the flight only then), in a second or two; then nothing moves.
+// Waits for two pictures alike, from `bild` on; false when they never are.
+bool FluegelGerade(DemoRun& run, Bild& bild) {
+  for (int i = 0; i < 40; ++i) {
+    if (!run.RunsFor(500)) return false;
+    Bild naechstes = run.Picture();
+    const double d = Unterschied(bild, naechstes);
+    bild = std::move(naechstes);
+    if (d < 2.0) return true;
+  }
+  return false;
+}
+
 TEST(EndToEnd, TheDemoShowsSkyAndLandscapeAndTheMouseTurnsTheHead) {
   if (!HaveDisplay()) GTEST_SKIP() << "no X display";
   if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xdotool";
@@ -517,17 +536,8 @@ TEST(EndToEnd, TheDemoShowsSkyAndLandscapeAndTheMouseTurnsTheHead) {
   ASSERT_TRUE(run.Start(&why)) << why << "; output:\n" << run.Output();
   const Bild erstes = ErstesBild(run);
   ErwarteLandschaft(erstes, "on the runway");
-  // Before the start a helper lifts the wing the glider rests on level, in
-  // a second or two; then nothing moves.
   Bild vorher = erstes;
-  double d = 1e9;
-  for (int i = 0; i < 40 && d >= 2.0; ++i) {
-    ASSERT_TRUE(run.RunsFor(500));
-    const Bild naechstes = run.Picture();
-    d = Unterschied(vorher, naechstes);
-    vorher = naechstes;
-  }
-  EXPECT_LT(d, 2.0) << "before the start nothing moves once the wing is level";
+  EXPECT_TRUE(FluegelGerade(run, vorher)) << "before the start nothing moves once the wing is level";
   // A left drag from the middle up toward the top: the pilot looks up.
   run.Drag(vorher.w / 2, vorher.h / 2, vorher.w / 2 + 60, vorher.h / 8);
   ASSERT_TRUE(run.RunsFor(800));
@@ -629,7 +639,9 @@ TEST(EndToEnd, PhotoMapAndVideoKeys) {
   DemoRun run(server.Display());
   std::string why;
   ASSERT_TRUE(run.Start(&why)) << why << "; output:\n" << run.Output();
-  ASSERT_TRUE(run.RunsFor(6000)) << "ended before a key was pressed:\n" << run.Output();
+  // Start-up, the warm-up turn and the start transition first, however long
+  // they take on a busy machine: a key pressed before the flight is lost.
+  ASSERT_TRUE(HimmelOben(ErstesBild(run))) << "no flight picture before a key was pressed:\n" << run.Output();
   run.Key("f", 100);
   ASSERT_TRUE(run.RunsFor(800));
   EXPECT_FALSE(run.File("Daten/Fotos/Demo00001.PCX").empty()) << run.Output();
@@ -675,7 +687,11 @@ TEST(EndToEnd, WinchLaunchClimbsToTheReleaseHeight) {
   DemoRun run(server.Display());
   std::string why;
   ASSERT_TRUE(run.Start(&why)) << why << "; output:\n" << run.Output();
-  ASSERT_TRUE(run.RunsFor(6000)) << "ended before a key was pressed:\n" << run.Output();
+  // Start-up, the warm-up turn and the start transition first, however long
+  // they take on a busy machine: a key pressed before the flight is lost.
+  Bild bild = ErstesBild(run);
+  ASSERT_TRUE(HimmelOben(bild)) << "no flight picture before a key was pressed:\n" << run.Output();
+  ASSERT_TRUE(FluegelGerade(run, bild)) << "the wing never came level:\n" << run.Output();
   run.Key("space", 1500);
   // The ground run, then about 40 s of climb on the cable.
   ASSERT_TRUE(run.RunsFor(8000));
