@@ -34,9 +34,12 @@ std::array<float, 3 * kMaxPuffs> g_sicht{};
 constexpr float kAbzugRund[4][3] = {{0, 0, 0}, {4, 2, 0}, {7, 5, 3}, {10, 8, 4}};
 constexpr float kAbzugWeich[4][3] = {{0, 0, 0}, {8, 5, 0}, {14, 11, 6}, {20, 16, 9}};
 
+// The puffs' colour.  The soft sprite is white with the picture's alpha and
+// modulated, so a puff shows exactly this colour at the sprite's opacity;
+// the colour is a vertex attribute, and a change of it costs no state change
+// (one run of quads serves the whole layer).
 void Farbe(std::int32_t art) {
   const auto& c = WolkenFarben[static_cast<std::size_t>(art & 3)];
-  if (WolkenBild == 0) glTexEnvfv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_COLOR, c.data());
   glColor4f(c[0], c[1], c[2], c[3]);
 }
 
@@ -56,16 +59,14 @@ void Schicht(std::int32_t n, const std::array<std::int32_t, kMaxPuffs>& folge,
     if (f <= nah || s <= 0) continue;
     const std::int32_t t = art[static_cast<std::size_t>(k)];
     // The layer's colours are this cloud's: its first drawn puff sets one.
-    if (!farbeGesetzt || t != LetzteWolkenArt) {
-      if (offen) glEnd();
-      offen = false;
-      Farbe(t);
-      LetzteWolkenArt = t;
-      farbeGesetzt = true;
-    }
     if (!offen) {
       glBegin(GL_QUADS);
       offen = true;
+    }
+    if (!farbeGesetzt || t != LetzteWolkenArt) {
+      Farbe(t);
+      LetzteWolkenArt = t;
+      farbeGesetzt = true;
     }
     glTexCoord2f(0, 0);
     glVertex3f(r - s, -u - s, -f);
@@ -149,13 +150,17 @@ void LoadCloudTexture() {
       int rot = 0, gruen = 0, blau = 0;
       FgwSplitRGB(FgwGetPixel(r, c), rot, gruen, blau);
       const std::size_t o = (static_cast<std::size_t>(r) * kSprite + static_cast<std::size_t>(c)) * 4;
-      texel[o] = static_cast<std::uint8_t>(rot);
-      texel[o + 1] = static_cast<std::uint8_t>(gruen);
-      texel[o + 2] = static_cast<std::uint8_t>(blau);
-      if (WolkenBild == 1)
+      if (WolkenBild == 1) {
+        texel[o] = static_cast<std::uint8_t>(rot);
+        texel[o + 1] = static_cast<std::uint8_t>(gruen);
+        texel[o + 2] = static_cast<std::uint8_t>(blau);
         texel[o + 3] = rot >= 230 || gruen >= 230 || blau >= 230 ? 255 : 0;
-      else
+      } else {
+        // Blending the puff colour with itself by the texel's colour leaves
+        // the colour: only the opacity comes from the picture.
+        texel[o] = texel[o + 1] = texel[o + 2] = 255;
         texel[o + 3] = static_cast<std::uint8_t>(std::min<std::int64_t>(255, Round(1.5 * rot)));
+      }
     }
   }
   MakeTexture(kSprite, kSprite, 0, WolkenBild == 0 ? 1 : 0, GL_RGBA, GL_RGBA, texel.data(), CloudTextureId);
@@ -199,12 +204,8 @@ void ZeichneWolken() {
   glAlphaFunc(GL_GREATER, 0);
   glEnable(GL_ALPHA_TEST);
   glDisable(GL_BLEND);
-  if (WolkenBild == 0) {
-    glEnable(GL_BLEND);  // source alpha, one minus source alpha
-    glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_BLEND);
-  } else if (WolkenBild == 1) {
-    glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-  }
+  if (WolkenBild == 0) glEnable(GL_BLEND);  // source alpha, one minus source alpha
+  glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
   glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(CloudTextureId));
   glDepthMask(GL_FALSE);
 

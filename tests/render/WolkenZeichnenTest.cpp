@@ -224,10 +224,13 @@ TEST_F(WolkenFenster, TheSpriteTextureAndItsAlpha) {
   ASSERT_EQ(FgwSavePCX(0, 127, 0, 127, basis.Path("w.pcx")), 0);
   FgwVBFree(vb);
   WolkenDatei = basis.Path("w.pcx");
+  // The soft sprite (0) is white: its opacity alone comes from the picture;
+  // the cut-out (1) keeps the picture's colours.
   struct Fall {
     std::int32_t bild;
     int a100, a240, a231;
-  } faelle[] = {{0, 150, 255, 15}, {1, 0, 255, 255}};
+    int rot240, blau231, rot100;
+  } faelle[] = {{0, 150, 255, 15, 255, 255, 255}, {1, 0, 255, 255, 240, 231, 100}};
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.bild);
     WolkenBild = f.bild;
@@ -238,12 +241,12 @@ TEST_F(WolkenFenster, TheSpriteTextureAndItsAlpha) {
     glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, t.data());
     // Texel (column c, row r) holds the picture's pixel (x = r, y = c).
     auto texel = [&](int c, int r) { return &t[(static_cast<std::size_t>(r) * 128 + c) * 4]; };
-    EXPECT_EQ(texel(9, 5)[0], 240);
+    EXPECT_EQ(texel(9, 5)[0], f.rot240);
     EXPECT_EQ(texel(9, 5)[3], f.a240);
-    EXPECT_EQ(texel(9, 6)[2], 231);
+    EXPECT_EQ(texel(9, 6)[2], f.blau231);
     EXPECT_EQ(texel(9, 6)[3], f.a231);
     EXPECT_EQ(texel(5, 9)[3], f.a100);
-    EXPECT_EQ(texel(0, 0)[0], 100);
+    EXPECT_EQ(texel(0, 0)[0], f.rot100);
   }
   // Another picture choice, or a missing file: no texture, no clouds.
   WolkenBild = 2;
