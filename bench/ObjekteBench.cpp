@@ -43,6 +43,7 @@
 #include "render/ObjektStapel.h"
 #include "render/StatischeObjekte.h"
 #include "render/Transform.h"
+#include "support/Aussenkamera.h"
 #include "world/Autogen.h"
 #include "world/AutogenBuild.h"
 #include "world/Flugplaetze.h"
@@ -85,44 +86,10 @@ bool Starte() {
 // The eye 300 m above Talheim's start point, looking along the runway and
 // down a little; the glider on its runway, the marks shown.
 void Aufstellen() {
-  const Flugplatz& p = Flugplaetze[0];
-  const float x = p.Pistenstart.x, y = p.Pistenstart.y;
-  Cockpitsicht = 0;
-  SichtObjekt = 0;
-  FlugGestartet = 1;
-  Ausgeklinkt = 1;
   ShowGroundMarks = 1;
   LandefelderMarkieren = 1;
-  AugeX = x;
-  AugeY = y;
-  AugeZ = GetTerrainHeight(x, y) - 300.0f;
-  AugeUeberGrund = AugeZ - GetTerrainHeight(x, y);
-  KameraGier = Kurs;
-  KameraNick = -0.25f;
-  KameraRoll = 0;
-  SichtKurs = KameraGier * 57.3f + 90.0f;
-  UpdateWinkelSinCos();
-  BuildMatrizen();
-  SzeneNeuAufbauen();
-  ComputeNearMeshDistances();
-  UploadLRWindow();
-}
-
-void SchreibeBild(const std::string& name) {
-  const char* ordner = std::getenv("GW_RENDER_BILDER");
-  if (!ordner || !*ordner) return;
-  std::vector<unsigned char> px(static_cast<std::size_t>(BildBreite) * BildHoehe * 3);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadBuffer(GL_BACK);
-  glReadPixels(0, 0, BildBreite, BildHoehe, GL_RGB, GL_UNSIGNED_BYTE, px.data());
-  const std::string datei = std::string(ordner) + "/" + name + ".ppm";
-  if (std::FILE* f = std::fopen(datei.c_str(), "wb")) {
-    std::fprintf(f, "P6\n%d %d\n255\n", BildBreite, BildHoehe);
-    for (int y = BildHoehe - 1; y >= 0; --y)
-      std::fwrite(px.data() + static_cast<std::size_t>(y) * BildBreite * 3, 1,
-                  static_cast<std::size_t>(BildBreite) * 3, f);
-    std::fclose(f);
-  }
+  const Flugplatz& p = Flugplaetze[0];
+  gwtest::Aussenkamera(p.Pistenstart.x, p.Pistenstart.y, 300.0f, Kurs, -0.25f);
 }
 
 // The scenery as the start-up left it, and the same without any object.
@@ -169,7 +136,7 @@ void BM_Ansicht(benchmark::State& state, bool an, Messung* m) {
   state.counters["state_changes"] = m->wechsel;
   state.counters["faces"] = m->dreiecke;
   RenderScene();
-  SchreibeBild(an ? "objects_on" : "objects_off");
+  gwtest::SchreibeBild(an ? "objects_on" : "objects_off");
   ObjekteAn(true);
 }
 

@@ -37,6 +37,7 @@
 #include "render/Kacheln.h"
 #include "render/NearMesh.h"
 #include "render/Transform.h"
+#include "support/Aussenkamera.h"
 #include "world/Flugplaetze.h"
 #include "world/Gelaende.h"
 
@@ -90,41 +91,7 @@ void Detail(int d) {
 void Aufstellen(const Fall& f) {
   Detail(f.detail);
   const Flugplatz& p = Flugplaetze[0];
-  const float x = p.Pistenstart.x, y = p.Pistenstart.y;
-  Cockpitsicht = 0;
-  SichtObjekt = 0;
-  FlugGestartet = 1;
-  Ausgeklinkt = 1;
-  AugeX = x;
-  AugeY = y;
-  AugeZ = GetTerrainHeight(x, y) - f.hoehe;
-  AugeUeberGrund = AugeZ - GetTerrainHeight(x, y);
-  KameraGier = Kurs;
-  KameraNick = f.nick;
-  KameraRoll = 0;
-  SichtKurs = KameraGier * 57.3f + 90.0f;
-  UpdateWinkelSinCos();
-  BuildMatrizen();
-  SzeneNeuAufbauen();
-  ComputeNearMeshDistances();
-  UploadLRWindow();
-}
-
-void SchreibeBild(const std::string& name) {
-  const char* ordner = std::getenv("GW_RENDER_BILDER");
-  if (!ordner || !*ordner) return;
-  std::vector<unsigned char> px(static_cast<std::size_t>(BildBreite) * BildHoehe * 3);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadBuffer(GL_BACK);
-  glReadPixels(0, 0, BildBreite, BildHoehe, GL_RGB, GL_UNSIGNED_BYTE, px.data());
-  const std::string datei = std::string(ordner) + "/" + name + ".ppm";
-  if (std::FILE* f = std::fopen(datei.c_str(), "wb")) {
-    std::fprintf(f, "P6\n%d %d\n255\n", BildBreite, BildHoehe);
-    for (int y = BildHoehe - 1; y >= 0; --y)
-      std::fwrite(px.data() + static_cast<std::size_t>(y) * BildBreite * 3, 1,
-                  static_cast<std::size_t>(BildBreite) * 3, f);
-    std::fclose(f);
-  }
+  gwtest::Aussenkamera(p.Pistenstart.x, p.Pistenstart.y, f.hoehe, Kurs, f.nick);
 }
 
 double Messe(benchmark::State& state, void (*bild)()) {
@@ -157,7 +124,7 @@ void BM_Szene(benchmark::State& state, Fall* f) {
   // The last frame once more, for the picture (the back buffer after a
   // swap holds nothing defined).
   RenderScene();
-  SchreibeBild(f->name);
+  gwtest::SchreibeBild(f->name);
 }
 
 // The ceiling: the same window filled four times by a textured quad, back
@@ -205,7 +172,7 @@ void BM_Decke(benchmark::State& state) {
   g_decke = Messe(state, Quads);
   state.counters["fps"] = g_decke;
   Quads();
-  SchreibeBild("quads");
+  gwtest::SchreibeBild("quads");
 }
 
 // A block load in flight: four tile pictures read, cut and the window

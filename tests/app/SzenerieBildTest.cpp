@@ -24,6 +24,7 @@
 #include "render/NearMesh.h"
 #include "render/StatischeObjekte.h"
 #include "render/Transform.h"
+#include "support/Aussenkamera.h"
 #include "support/TestSupport.h"
 #include "world/AutogenBuild.h"
 #include "world/Gelaende.h"
@@ -67,24 +68,9 @@ TEST(EndToEnd, TheAirfieldShowsItsHangarsAndGroundMarks) {
   while (h < AnzahlPlacedObjects && PlacedObjects[static_cast<std::size_t>(h)].Name != "Halle.DDD") ++h;
   ASSERT_LT(h, AnzahlPlacedObjects);
   const PlacedObject& halle = PlacedObjects[static_cast<std::size_t>(h)];
-  Cockpitsicht = 0;
-  SichtObjekt = 0;
-  FlugGestartet = 1;
-  Ausgeklinkt = 1;
   ShowGroundMarks = 1;
-  KameraGier = 0.3f;
-  KameraNick = -0.1f;
-  KameraRoll = 0;
-  AugeX = halle.x - 100 * std::cos(KameraGier);
-  AugeY = halle.y - 100 * std::sin(KameraGier);
-  AugeZ = GetTerrainHeight(AugeX, AugeY) - 20;
-  AugeUeberGrund = -20;
-  SichtKurs = KameraGier * 57.3f + 90.0f;
-  UpdateWinkelSinCos();
-  BuildMatrizen();
-  SzeneNeuAufbauen();
-  ComputeNearMeshDistances();
-  UploadLRWindow();
+  const float gier = 0.3f;
+  gwtest::Aussenkamera(halle.x - 100 * std::cos(gier), halle.y - 100 * std::sin(gier), 20, gier, -0.1f);
 
   Bild mit = Zeichne();
   const Zellkarte<std::int32_t> zellen = ObjectCellMap;
