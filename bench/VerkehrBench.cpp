@@ -22,6 +22,7 @@
 #include "render/Display.h"
 #include "render/KachelIndex.h"
 #include "render/Transform.h"
+#include "support/Demoordner.h"
 #include "traffic/Kumpel.h"
 #include "traffic/PlatzVerkehr.h"
 #include "traffic/Seile.h"
@@ -38,14 +39,7 @@ using namespace gw;
 // The demo's start-up up to the airfield traffic, launched by aero-tow from
 // Bergfeld (airfield 1), the eye between both airfields so that both move.
 bool LadeDemo() {
-  const std::string exe = std::string(GW_DEMO_DIR) + "/EXE";
-  if (::chdir(exe.c_str()) != 0) return false;
-  ReadStartInfo();
-  SetLanguageTexts();
-  InitVariablen();
-  ReadHeightsHeader();
-  ReadLRTileIndex();
-  LoadHeights();
+  if (!gwtest::LadeDemoLandschaft()) return false;
   ReadKumpelinfo();
   LadeACdata();
   PreparePolars();

@@ -31,6 +31,7 @@
 #include "flight/Flugphysik.h"
 #include "flight/ThermikKarte.h"
 #include "render/KachelIndex.h"
+#include "support/Demoordner.h"
 #include "tasks/Flugaufgaben.h"
 #include "traffic/Konkurrenten.h"
 #include "traffic/Kumpel.h"
@@ -48,24 +49,7 @@ using namespace gw;
 constexpr std::int32_t Routen = MaxZusatzVerkehr - MaxKonkurrenten;
 
 bool LadeVolleTabellen() {
-  const std::string exe = std::string(GW_DEMO_TASK_DIR) + "/EXE";
-  if (::chdir(exe.c_str()) != 0) return false;
-  ReadStartInfo();
-  SetLanguageTexts();
-  InitVariablen();
-  ReadHeightsHeader();
-  ReadLRTileIndex();
-  LoadHeights();
-  ReadKumpelinfo();
-  LadeACdata();
-  PreparePolars();
-  ReadAirportinfo();
-  InitStartSituation();
-  LadeThermikKarte();
-  InitThermik();
-  ErzeugeThermiken(9999);
-  InitThermikListe(9999);
-  InitAufgabe();
+  if (!gwtest::LadeDemoAufgabe()) return false;
   // 21 competitors: the start file's five and 16 more like them.
   const std::int32_t n = AnzahlKonkurrenten;
   if (n < 1) return false;

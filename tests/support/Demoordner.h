@@ -22,6 +22,7 @@
 #include "render/KachelIndex.h"
 #include "render/Wolken.h"
 #include "render/Wolkenschatten.h"
+#include "tasks/Flugaufgaben.h"
 #include "traffic/Kumpel.h"
 #include "world/DDD.h"
 #include "world/Flugplaetze.h"
@@ -30,12 +31,13 @@
 
 namespace gwtest {
 
-// Enters the demo's EXE folder and reads the start file (with another time of
+// Enters the EXE folder of the demo (or of another generated base folder)
+// and reads the start file (with another time of
 // day when `startzeit` is 0 or more), the texts, the start values, the
 // elevation grid and the tile index; false when there is no demo folder.
-inline bool LadeDemoLandschaft(std::int64_t startzeit = -1) {
+inline bool LadeDemoLandschaft(std::int64_t startzeit = -1, const std::string& ordner = GW_DEMO_DIR) {
   using namespace gw;
-  const std::string exe = std::string(GW_DEMO_DIR) + "/EXE";
+  const std::string exe = ordner + "/EXE";
   if (::chdir(exe.c_str()) != 0) return false;
   ReadStartInfo();
   if (startzeit >= 0) StartZeit = startzeit;
@@ -75,5 +77,27 @@ inline void LadeDemoSegler() {
   LoadDDDFlugzeug(0);
   FindFluegelspitzen();
 }
+
+#ifdef GW_DEMO_TASK_DIR
+// The task demo (the triangle with five competitors) as the start-up reads
+// it up to its task: the landscape, the aircraft types and polars, the
+// airfields, the start situation, the thermals and the task; false without
+// the folder.
+inline bool LadeDemoAufgabe() {
+  using namespace gw;
+  if (!LadeDemoLandschaft(-1, GW_DEMO_TASK_DIR)) return false;
+  ReadKumpelinfo();
+  LadeACdata();
+  PreparePolars();
+  ReadAirportinfo();
+  InitStartSituation();
+  LadeThermikKarte();
+  InitThermik();
+  ErzeugeThermiken(9999);
+  InitThermikListe(9999);
+  InitAufgabe();
+  return true;
+}
+#endif
 
 }  // namespace gwtest

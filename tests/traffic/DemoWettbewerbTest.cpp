@@ -26,6 +26,7 @@
 #include "flight/ThermikKarte.h"
 #include "platform/Report.h"
 #include "render/KachelIndex.h"
+#include "support/Demoordner.h"
 #include "tasks/Flugaufgaben.h"
 #include "traffic/Konkurrenten.h"
 #include "traffic/Kumpel.h"
@@ -42,24 +43,7 @@ using namespace gw;
 
 // The start-up's calls that the traffic depends on, in their order.
 void LadeWettbewerb() {
-  const std::string exe = std::string(GW_DEMO_TASK_DIR) + "/EXE";
-  if (::chdir(exe.c_str()) != 0) throw std::runtime_error("no demo folder at " + exe);
-  ReadStartInfo();
-  SetLanguageTexts();
-  InitVariablen();
-  ReadHeightsHeader();
-  ReadLRTileIndex();
-  LoadHeights();
-  ReadKumpelinfo();
-  LadeACdata();
-  PreparePolars();
-  ReadAirportinfo();
-  InitStartSituation();
-  LadeThermikKarte();
-  InitThermik();
-  ErzeugeThermiken(9999);
-  InitThermikListe(9999);
-  InitAufgabe();
+  if (!gwtest::LadeDemoAufgabe()) throw std::runtime_error("no demo folder at " GW_DEMO_TASK_DIR);
   LoadZusatzVerkehr();
   for (std::int32_t m = 2; m < AnzahlFlugzeugModelle; ++m) LoadDDDFlugzeug(m);
   for (std::int32_t t = 0; t < AnzahlObjektTypen; ++t)
