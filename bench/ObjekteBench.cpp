@@ -64,23 +64,8 @@ struct Messung {
 Messung g_mit, g_ohne;
 
 bool Starte() {
-  const std::string exe = std::string(GW_DEMO_DIR) + "/EXE";
-  if (::chdir(exe.c_str()) != 0) {
-    std::fprintf(stderr, "no demo base folder at %s (make demo data first)\n", GW_DEMO_DIR);
-    return false;
-  }
-  if (!AppInit("Gleitwerk")) {
-    std::fprintf(stderr, "no display: the objects benchmark needs an X server\n");
-    return false;
-  }
-  try {
-    FormCreate();
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "start-up failed: %s\n", e.what());
-    return false;
-  }
-  ShowWindow(DC1);
-  return RC1 != 0;
+  if (!gwtest::StarteDemoFenster("the objects benchmark")) return false;
+  return true;
 }
 
 // The eye 300 m above Talheim's start point, looking along the runway and

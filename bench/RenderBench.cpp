@@ -60,24 +60,9 @@ double g_decke = 0;
 int g_demoDetail = 2;
 
 bool Starte() {
-  const std::string exe = std::string(GW_DEMO_DIR) + "/EXE";
-  if (::chdir(exe.c_str()) != 0) {
-    std::fprintf(stderr, "no demo base folder at %s (make demo data first)\n", GW_DEMO_DIR);
-    return false;
-  }
-  if (!AppInit("Gleitwerk")) {
-    std::fprintf(stderr, "no display: the render benchmark needs an X server\n");
-    return false;
-  }
-  try {
-    FormCreate();
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "start-up failed: %s\n", e.what());
-    return false;
-  }
+  if (!gwtest::StarteDemoFenster("the render benchmark")) return false;
   g_demoDetail = TerrainDetail;
-  ShowWindow(DC1);
-  return RC1 != 0;
+  return true;
 }
 
 // The terrain sizes of a detail level, as the start values give them.

@@ -659,14 +659,8 @@ TEST(EndToEnd, PhotoMapAndVideoKeys) {
   const std::string cmd =
       "ffprobe -v error -select_streams v:0 -count_frames -show_entries "
       "stream=codec_name,nb_read_frames -of default=nw=1 '" +
-      run.Path("Daten/Videos/Gleitwerk.avi") + "' 2>&1";
-  std::string probe;
-  if (std::FILE* p = ::popen(cmd.c_str(), "r")) {
-    char buf[512];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) probe.append(buf, n);
-    ::pclose(p);
-  }
+      run.Path("Daten/Videos/Gleitwerk.avi") + "'";
+  const std::string probe = gwtest::Ausgabe(cmd);
   EXPECT_NE(probe.find("codec_name=mjpeg"), std::string::npos) << probe;
   const std::size_t at = probe.find("nb_read_frames=");
   ASSERT_NE(at, std::string::npos) << probe;

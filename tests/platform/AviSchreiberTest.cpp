@@ -20,17 +20,7 @@ using namespace gw;
 
 constexpr int W = 321, H = 241;
 
-// The output of a shell command.
-std::string Ausgabe(const std::string& cmd) {
-  std::string out;
-  std::FILE* p = ::popen((cmd + " 2>&1").c_str(), "r");
-  if (!p) return out;
-  char buf[4096];
-  std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  ::pclose(p);
-  return out;
-}
+using gwtest::Ausgabe;
 
 // What ffprobe reads of the video stream: codec, size, frames decoded, rate.
 std::string Probe(const std::string& file) {

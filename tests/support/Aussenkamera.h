@@ -1,24 +1,52 @@
-// The outside camera set up at a fixed eye for the drawing tests and the
-// render benchmarks, the scenery rebuilt around it; and the frame written as
-// a picture when GW_RENDER_BILDER names a folder.
+// The program started in the demo folder for the render benchmarks, the
+// outside camera set up at a fixed eye with the scenery rebuilt around it,
+// and the frame written as a picture when GW_RENDER_BILDER names a folder.
 #pragma once
 
 #include <GL/gl.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <string>
 #include <vector>
 
+#include "app/Lebenszyklus.h"
 #include "controls/Ansichten.h"
 #include "core/Variablen.h"
 #include "flight/Position.h"
+#include "platform/Fenster.h"
 #include "render/Kacheln.h"
 #include "render/NearMesh.h"
 #include "render/Transform.h"
 #include "world/Gelaende.h"
 
 namespace gwtest {
+
+// The real start-up in the demo's EXE folder, its window shown; false with a
+// line on stderr (naming `wer`, the program that needs it) when the folder,
+// the display or the start-up fails.
+inline bool StarteDemoFenster(const char* wer) {
+  using namespace gw;
+  const std::string exe = std::string(GW_DEMO_DIR) + "/EXE";
+  if (::chdir(exe.c_str()) != 0) {
+    std::fprintf(stderr, "no demo base folder at %s (make demo data first)\n", GW_DEMO_DIR);
+    return false;
+  }
+  if (!AppInit("Gleitwerk")) {
+    std::fprintf(stderr, "no display: %s needs an X server\n", wer);
+    return false;
+  }
+  try {
+    FormCreate();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "start-up failed: %s\n", e.what());
+    return false;
+  }
+  ShowWindow(DC1);
+  return RC1 != 0;
+}
 
 // The eye at (x, y), `hoehe` m above the ground, looking along `gier` (rad,
 // east toward south) and `nick` (rad, up positive); the flight started and

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,8 +12,20 @@
 
 namespace gwtest {
 
+std::string Ausgabe(const std::string& befehl) {
+  std::string out;
+  if (std::FILE* p = ::popen((befehl + " 2>&1").c_str(), "r")) {
+    char buf[4096];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    ::pclose(p);
+  }
+  return out;
+}
+
 std::string MakeTempFolder(std::string_view tag) {
-  std::string tmpl = (std::filesystem::temp_directory_path() / ("gleitwerk-" + std::string(tag) + "-XXXXXX")).string();
+  std::string tmpl =
+      (std::filesystem::temp_directory_path() / ("gleitwerk-" + std::string(tag) + "-XXXXXX")).string();
   if (!::mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
   return tmpl + "/";
 }

@@ -14,6 +14,9 @@ std::string MakeTempFolder(std::string_view tag);
 void WriteFile(const std::string& path, std::string_view content);
 std::string ReadFile(const std::string& path);
 
+// What a shell command writes to its output and its error output.
+std::string Ausgabe(const std::string& befehl);
+
 // Runs `work` in a child process and reports whether it came back within
 // `seconds` with true.  A reader that loops on a count from its file is
 // stopped by the alarm instead of holding up the whole test run.

@@ -26,16 +26,7 @@ using namespace gw;
 
 constexpr int W = 200, H = 150;
 
-std::string Ausgabe(const std::string& cmd) {
-  std::string out;
-  std::FILE* p = ::popen((cmd + " 2>&1").c_str(), "r");
-  if (!p) return out;
-  char buf[4096];
-  std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  ::pclose(p);
-  return out;
-}
+using gwtest::Ausgabe;
 
 class Video : public testing::Test {
  protected:
