@@ -136,11 +136,15 @@ bool PlatzVerkehrSchritt(std::int32_t a) {
   if (!PlatzGueltig(a)) return false;
   Flugplatz& A = Flugplaetze[static_cast<std::size_t>(a)];
   A.AugenAbstand = EntfernungVonAuge2D(A.Pistenstart.x, A.Pistenstart.y);
-  if (A.AugenAbstand >= Einfrierweite) return false;
-  auto& V = PlatzVerkehr[static_cast<std::size_t>(a)];
-  const std::int32_t n = std::clamp<std::int32_t>(A.AnzahlSegler, 0, PlatzVerkehrSlots - 1);
   // The own glider's tow plane is the flight model's until the release.
   const bool eigenerSchlepp = StartartSchlepp == 1 && Ausgeklinkt == 0 && SchleppFlugplatz == a;
+  // Far airfields stay frozen and unseen, but not the one whose tow plane or
+  // winch cable holds the own glider: a tow to a high cloud base goes on
+  // beyond the distance, and the tow plane and its rope with it.
+  const bool eigenesSeil = eigenerSchlepp || (StartartWinde == 1 && Ausgeklinkt == 0 && AktFlugplatz == a);
+  if (A.AugenAbstand >= Einfrierweite && !eigenesSeil) return false;
+  auto& V = PlatzVerkehr[static_cast<std::size_t>(a)];
+  const std::int32_t n = std::clamp<std::int32_t>(A.AnzahlSegler, 0, PlatzVerkehrSlots - 1);
   PlatzVerkehrObjekt& S0 = V[0];
   for (std::int32_t schritt = 0; schritt < Zeitraffer; ++schritt) {
     if (A.Startart == 1) {

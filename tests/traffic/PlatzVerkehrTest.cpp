@@ -124,6 +124,40 @@ TEST(PlatzVerkehr, FarAirfieldsFreeze) {
   EXPECT_NE(PlatzVerkehr[Talheim][3].x, vorher.x);
 }
 
+// The airfield whose tow plane or winch holds the own glider goes on beyond
+// the 10 km, as long as the glider is on its rope; the other airfield, or
+// the same one after the release, stands still.
+TEST(PlatzVerkehr, TheOwnLaunchAirfieldNeverFreezesWhileTheGliderIsOnItsRope) {
+  struct Fall {
+    const char* wie;
+    Byte winde, schlepp, ausgeklinkt;
+    std::int32_t schleppPlatz, aktPlatz;
+    bool talheim, bergfeld;  // which of the two moves 25 km from the eye
+  };
+  const Fall faelle[] = {
+      {"on tow behind Bergfeld's tow plane", 0, 1, 0, Bergfeld, Bergfeld, false, true},
+      {"released from Bergfeld's tow plane", 0, 1, 1, Bergfeld, Bergfeld, false, false},
+      {"on Talheim's winch", 1, 0, 0, -1, Talheim, true, false},
+      {"released from Talheim's winch", 1, 0, 1, -1, Talheim, false, false},
+  };
+  for (const Fall& c : faelle) {
+    SCOPED_TRACE(c.wie);
+    Demo();
+    StartartWinde = c.winde;
+    StartartSchlepp = c.schlepp;
+    Ausgeklinkt = c.ausgeklinkt;
+    SchleppFlugplatz = c.schleppPlatz;
+    AktFlugplatz = c.aktPlatz;
+    FlugGestartet = 1;
+    AugeX = Flugplaetze[Talheim].Pistenstart.x + 25000;
+    AugeY = Flugplaetze[Talheim].Pistenstart.y + 25000;
+    ASSERT_GE(EntfernungVonAuge2D(Flugplaetze[Bergfeld].Pistenstart.x, Flugplaetze[Bergfeld].Pistenstart.y),
+              10000.0f);
+    EXPECT_EQ(PlatzVerkehrSchritt(Talheim), c.talheim);
+    EXPECT_EQ(PlatzVerkehrSchritt(Bergfeld), c.bergfeld);
+  }
+}
+
 // With time acceleration every object makes four steps a frame.
 TEST(PlatzVerkehr, TimeAccelerationMakesFourSteps) {
   Demo();
