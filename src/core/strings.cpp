@@ -265,12 +265,14 @@ constexpr TextPair kTextA[] = {
     /* 180 */ {"Longitude   ", "Longitude   "},
     /* 181 */ {"Deltakurs   ", "rel bearing "},
     /* 182 */ {"ZU SCHNELL f\xFC" "r Motorstart", "TOO FAST for engine start"},
+    /* 183 */ {"", ""},  // kept free
+    /* 184 */ {"Schlepp beendet: nicht abgehoben!", "Tow ended: you did not lift off!"},
 };
 // clang-format on
 
 static_assert(std::size(kUnitText) == 10);
 static_assert(std::size(kTextB) == 36);
-static_assert(std::size(kTextA) == 183);
+static_assert(std::size(kTextA) == 185);
 
 template <std::size_t N>
 constexpr bool FitsWidth(const TextPair (&table)[N], std::size_t width) {

@@ -305,6 +305,14 @@ void Bodenkontakt() {
       Ausgeklinkt = 1;
       Fluegelberuehrung();
       Aufsetzen();
+    } else if (Ausgeklinkt == 1 && (StartartSchlepp == 1 || StartartWinde == 1)) {
+      // The launch ended before the glider left the ground (the tow plane
+      // climbed away from it, the winch gave up, the cable broke): the
+      // take-off is abandoned.  The glider rolls out on its wheels as after
+      // a landing, and the flight ends once it has come to rest.
+      Einfrieren();
+      Bahnwinkel = Hangneigung;
+      Ausrollen();
     }
   }
 }

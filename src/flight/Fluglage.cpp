@@ -53,8 +53,18 @@ float Ausblendung(float G, float von) {
   return static_cast<float>(G - G * (Fahrt - von * static_cast<double>(Abhebefahrt)) / span);
 }
 
+// The bumps of the ground run.  Their size is that of a step at 25 frames a
+// second; at other frame rates each step's bump is scaled by
+// sqrt(25 / Framerate), so that what they add up to in a second is the same
+// at every frame rate.  Unscaled, the bumps that the nose-down limit cuts off
+// on one side added up to a higher attitude the more steps a second a
+// machine made: on tow the glider lifted off at 45 frames a second and not
+// at 25.
 void Bodenholpern(float divisor) {
-  if (Grundgeschwindigkeit > 5.0f) Anstellwinkel += (Zufall01() - 0.5f) * Grundgeschwindigkeit / divisor;
+  if (Grundgeschwindigkeit > 5.0f) {
+    const float skala = Framerate > 0 ? std::sqrt(25.0f / Framerate) : 1.0f;
+    Anstellwinkel += (Zufall01() - 0.5f) * Grundgeschwindigkeit / divisor * skala;
+  }
 }
 
 void AnstellwinkelAnnaehern() {
@@ -72,6 +82,16 @@ void AmBodenBegrenzen(float G) {
 }
 
 }  // namespace
+
+float Klappenversatz() {
+  return ((static_cast<float>(WoelbklappeVon) + KlappenUebergang) - static_cast<float>(AnzWoelbklappen + 1) / 2.0f) /
+         Rad;
+}
+
+float HoehenruderFuer(float alpha) {
+  const float T = (StartartWinde == 1 && Ausgeklinkt == 0) ? Trimmung / 2.0f : Trimmung;
+  return alpha - (-Klappenversatz() + T + SeilAnstellwinkel);
+}
 
 void HoehenruderNeutral() {
   if (HoehenruderAktiv == 0) {
@@ -203,10 +223,8 @@ void Fluglage() {
   }
   const float G = Bodenlage + BodenlageKorrektur;
 
-  // 6. Flap offset: one degree per notch from the middle notch.
-  const float F = ((static_cast<float>(WoelbklappeVon) + KlappenUebergang) -
-                   static_cast<float>(AnzWoelbklappen + 1) / 2.0f) /
-                  Rad;
+  // 6. Flap offset.
+  const float F = Klappenversatz();
 
   // 7. Angle of attack.
   const bool inDerLuft = Abgehoben == 1 && Gelandet == 0;

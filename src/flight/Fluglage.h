@@ -38,5 +38,12 @@ void SeitenruderNeutral();
 void FlaecheAusrichten();
 // Slope of the terrain along the heading (rad, positive when it rises ahead).
 float Gelaendeneigung();
+// Flap offset of the angle of attack: one degree per notch away from the
+// middle notch, following a flap change as it runs (rad).
+float Klappenversatz();
+// The elevator input that makes the airborne target angle of attack `alpha`
+// in still air: alpha less the trim (halved on the winch), the flap offset
+// and the winch rope's term.
+float HoehenruderFuer(float alpha);
 
 }  // namespace gw

@@ -39,6 +39,7 @@ constexpr float g = 9.81f;
 // Mass used where the force equations divide by it: a type without mass in
 // its data still gives finite rates (the step then hardly moves the glider).
 constexpr float MinMasse = 1.0f;
+constexpr float MinAuftrieb = 100.0f;  // N: the force balance always has this much lift
 
 std::int32_t Klappe(std::int32_t k) {
   return std::clamp<std::int32_t>(k, 1, 6);
@@ -251,7 +252,7 @@ void Flugphysik() {
   }
 
   // 15. Minimum lift.
-  if (Strukturbruch == 1 || std::fabs(Auftrieb) < 100.0f) Auftrieb = 100.0f;
+  if (Strukturbruch == 1 || std::fabs(Auftrieb) < MinAuftrieb) Auftrieb = MinAuftrieb;
 
   // 16. Force balance across the path.
   const float m = std::max(Masse, MinMasse);
@@ -290,10 +291,15 @@ void Flugphysik() {
     if ((Abgehoben == 1) != (Gelandet == 1) || Grundgeschwindigkeit > 5.0f) Kurs += Wenderate + Gierrate;
   }
 
-  // 20. Path-angle rate.
+  // 20. Path-angle rate.  The force balance gives it per second; airborne
+  // and in the ground run of every launch (the winch's too, or the glider
+  // would leave the runway with a whole second's rotation in one step, more
+  // of it the fewer steps a second the machine makes) it is turned into a
+  // step's share.
   {
     const bool amSchlepp = StartartSchlepp == 1 && Ausgeklinkt == 0;
-    if (Abgehoben == 1 || StartartSchlepp == 1 || Motorsegler == 1) {
+    const bool startlauf = StartartSchlepp == 1 || Motorsegler == 1 || StartartWinde == 1;
+    if (Abgehoben == 1 || startlauf) {
       const double grenze = MaxNickrate / GemesseneFPS;
       double r = (Bahnwinkelrate - std::fabs(Schiebewinkel / 5.0f)) / GemesseneFPS;
       r = std::min(std::max(r, -grenze), grenze);
@@ -355,6 +361,13 @@ void Flugphysik() {
           Bahnwinkel -= s * r;
           Bahnwinkelrate = r;
         }
+      } else if (StartartWinde == 1 && Ausgeklinkt == 0) {
+        // On the cable the stick-free glider settles on the path its forces
+        // hold, the cable's pull counted (it has taken its share off the
+        // drag and the lift of this step), not on the free glide.
+        const float r = frei(static_cast<float>(-std::atan(Widerstand / std::max(Auftrieb, MinAuftrieb))));
+        Bahnwinkel -= s * r;
+        Bahnwinkelrate = r;
       } else {
         const float cl = AuftriebsBeiwert(Woelbklappe, Anstellwinkel);
         const float cd = WiderstandsBeiwert(Woelbklappe, cl);

@@ -103,7 +103,22 @@ void UpdateTowSpeed() {
   if (!PlatzGueltig(AktFlugplatz)) return;
   const Flugplatz& p = Flugplaetze[static_cast<std::size_t>(AktFlugplatz)];
   KumpelDefinition* T = p.Startart == 2 ? Schleppertyp(p) : nullptr;
-  if (T) T->Polare[1][0] = std::max(Abhebefahrt, T->Polare[0][0]) + 2.0f;
+  if (!T) return;
+  T->Polare[1][0] = std::max(Abhebefahrt, T->Polare[0][0]) + 2.0f;
+  // The pilot trims for the tow: a glider that would not fly at its trim at
+  // the tow speed (a heavy one, or one trimmed for speed) is trimmed nose-up
+  // a quarter degree at a time, within its trim range, until it would.  Left
+  // alone it then lifts off in the ground run and follows the tow plane.  A
+  // glider that cannot is trimmed as far as its range allows.
+  auto abhebe = [&](double trimm) {
+    const double cl = AuftriebsBeiwert(Woelbklappe, static_cast<float>(trimm));
+    return std::sqrt(2.0 * W / (static_cast<double>(Flaeche) * cl * rho));
+  };
+  const double schlepp = T->Polare[1][0];
+  double trimm = Trimmung;
+  for (int i = 0; i < 400 && !(abhebe(trimm) <= schlepp) && trimm + 0.004363 < TrimmungMax; ++i) trimm += 0.004363;
+  // A lift curve without lift at any trim leaves the trim alone.
+  if (std::isfinite(abhebe(trimm))) Trimmung = static_cast<float>(trimm);
 }
 
 void SchleppEnde() {
@@ -305,9 +320,9 @@ void Flugzeugschlepp() {
       Landezustand = 11;
     }
   } else if (std::fabs(SegelflugzeugZ - P.z) > 10.0f) {
-    // 6. On the ground the tow plane has left its glider's height.
-    Ausgeklinkt = 1;
-    PlaySoundSlot(SoundAusklin, 6, 1, 70, 70, -1);
+    // 6. On the ground the tow plane has left its glider's height: the tow
+    // is over, and the pilot is told why.
+    Loesen(184, -1);
   } else if (Ausgeklinkt == 0 && StehtZuLange()) {
     // A tow plane without thrust never gets the glider rolling.
     Loesen(38, -1);

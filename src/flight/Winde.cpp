@@ -10,6 +10,7 @@
 #include "core/StartInfo.h"
 #include "core/Timing.h"
 #include "core/strings.h"
+#include "flight/AC.h"
 #include "flight/Bodenkontakt.h"
 #include "flight/Fluglage.h"
 #include "flight/Flugphysik.h"
@@ -119,10 +120,17 @@ void WindeHalten() {
   }
 }
 
+float SeilZiehgrenze() {
+  const auto k = static_cast<std::size_t>(std::clamp<std::int32_t>(Woelbklappe, 1, MaxWoelbklappen));
+  const float A = PolarTabellen[k].AuftriebsKurve.Abrisswinkel;
+  const float abstand = std::max(2.0f * std::fabs(BuffetAbstand), 3.0f) / 57.3f;
+  return HoehenruderFuer(A - abstand);
+}
+
 void HoehenruderAmSeil() {
   if (Ausgeklinkt != 0) return;
   if (StartartWinde == 1) {
-    Hoehenruder = std::min(Hoehenruder, 0.8f * HoehenruderMax);
+    Hoehenruder = std::min(Hoehenruder, SeilZiehgrenze());
   } else {
     Hoehenruder *= static_cast<float>(std::pow(0.8, 15.0 / Framerate));
   }

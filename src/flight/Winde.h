@@ -27,8 +27,14 @@ void Windenstart();
 // just above that airfield's runway (a motor glider on its take-off run, a
 // glider rolled out after a landing); elsewhere it does not.
 void WindeHalten();
-// The pilot pulls the elevator while on the rope or cable: on the winch it
-// stops at 0.8 of its travel, on tow it gives way by 0.8 per 1/15 s.
+// The pilot pulls the elevator while on the rope or cable.  On the winch a
+// held pull stops where the glider's angle of attack settles short of the
+// stall: 3 degrees below the stall angle, or twice the buffet band below it
+// where that band is wider.  The rope then lets the pull go no further, and a
+// keyboard pilot who holds it from the lift-off to the release climbs without
+// stalling.  On tow the pull gives way by 0.8 per 1/15 s.
 void HoehenruderAmSeil();
+// The elevator at which that held pull on the winch stops (rad).
+float SeilZiehgrenze();
 
 }  // namespace gw

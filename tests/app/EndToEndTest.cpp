@@ -667,51 +667,79 @@ TEST(EndToEnd, PhotoMapAndVideoKeys) {
   EXPECT_GT(std::stoi(probe.substr(at + 15)), 5) << probe;
 }
 
-// The demo's winch launch at Talheim flown by a pilot at the keyboard: SPACE,
-// then at the lift-off the elevator pulled to a little over half its travel
-// (Down held for 1.1 s) and held there (Up pressed with Down: the two keys
-// cancel, the pilot's hand stays on the stick).  The flight path written at
-// the shut-down climbs to about a third of the 900 m cable.  On an X server
-// of its own: no other test's window takes the focus during the long hold.
-TEST(EndToEnd, WinchLaunchClimbsToTheReleaseHeight) {
-  if (!HaveDisplay()) GTEST_SKIP() << "no X display";
-  if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xdotool";
-  EigenerServer server;
-  if (server.Display().empty()) GTEST_SKIP() << "no Xvfb of the test's own";
-  DemoRun run(server.Display());
-  std::string why;
-  ASSERT_TRUE(run.Start(&why)) << why << "; output:\n" << run.Output();
-  // Start-up, the warm-up turn and the start transition first, however long
-  // they take on a busy machine: a key pressed before the flight is lost.
-  Bild bild = ErstesBild(run);
-  ASSERT_TRUE(HimmelOben(bild)) << "no flight picture before a key was pressed:\n" << run.Output();
-  ASSERT_TRUE(FluegelGerade(run, bild)) << "the wing never came level:\n" << run.Output();
-  run.Key("space", 1500);
-  // The ground run, then about 40 s of climb on the cable.
-  ASSERT_TRUE(run.RunsFor(8000));
-  run.Keys("keydown Down sleep 1.1 keydown Up sleep 45 keyup Up keyup Down");
-  ASSERT_TRUE(run.RunsFor(5000));
-  run.Key("Escape", 100);
-  ASSERT_TRUE(run.RunsFor(1000));
-  run.Key("Return", 150);
-  run.ExpectCleanShutDown();
-
-  // Samples: number, time, latitude, longitude, altitude, ground, ... in
-  // fields of 10 characters.
-  const std::string track = run.File("Daten/Allgemeines/flightpath.trs");
+// Height above the ground of each sample of a flight path written at the
+// shut-down: number, time, latitude, longitude, altitude, ground, ... in
+// fields of 10 characters.
+std::vector<double> HoehenUeberGrund(const std::string& track) {
+  std::vector<double> h;
   std::istringstream zeilen(track);
   std::string zeile;
   std::getline(zeilen, zeile);
-  double start = -1, hoechste = -1;
   while (std::getline(zeilen, zeile)) {
     if (zeile.size() < 60) continue;
-    const double hoehe = std::stod(zeile.substr(40, 10)), grund = std::stod(zeile.substr(50, 10));
-    if (start < 0) start = hoehe - grund;
-    hoechste = std::max(hoechste, hoehe - grund);
+    h.push_back(std::stod(zeile.substr(40, 10)) - std::stod(zeile.substr(50, 10)));
   }
-  ASSERT_GE(start, 0) << track;
-  EXPECT_GT(hoechste - start, 0.25 * 900) << track;
-  EXPECT_LT(hoechste - start, 0.40 * 900) << track;
+  return h;
+}
+
+// The demo's launches flown by a newcomer at the keyboard with the README in
+// hand.  On an X server of its own each: no other test's window takes the
+// focus during the long holds.
+//  - Winch at Talheim: SPACE; once the glider has lifted off, Down held until
+//    the cable lets go, then let go of it.  The flight path climbs to a
+//    quarter of the 900 m cable or more.
+//  - Aero-tow at Bergfeld: SPACE, then hands off: the glider lifts off by
+//    itself behind the tow plane and climbs with it.
+void FliegeWieImReadme(bool schlepp) {
+  if (!HaveDisplay()) GTEST_SKIP() << "no X display";
+  if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xdotool";
+  {
+    EigenerServer server;
+    if (server.Display().empty()) GTEST_SKIP() << "no Xvfb of the test's own";
+    DemoRun run(server.Display());
+    std::string why;
+    std::vector<std::pair<int, std::string>> zeilen;
+    if (schlepp) zeilen = {{19, "1"}, {20, "1"}};  // start and finish at Bergfeld
+    ASSERT_TRUE(run.Start(&why, zeilen)) << why << "; output:\n" << run.Output();
+    // Start-up, the warm-up turn and the start transition first, however long
+    // they take on a busy machine: a key pressed before the flight is lost.
+    Bild bild = ErstesBild(run);
+    ASSERT_TRUE(HimmelOben(bild)) << "no flight picture before a key was pressed:\n" << run.Output();
+    ASSERT_TRUE(FluegelGerade(run, bild)) << "the wing never came level:\n" << run.Output();
+    run.Key("space", 1500);
+    if (schlepp) {
+      ASSERT_TRUE(run.RunsFor(40000));
+    } else {
+      // The ground run takes about 8 s; then the pull, held to the release.
+      ASSERT_TRUE(run.RunsFor(8000));
+      run.Keys("keydown Down sleep 50 keyup Down");
+      ASSERT_TRUE(run.RunsFor(3000));
+    }
+    run.Key("Escape", 100);
+    ASSERT_TRUE(run.RunsFor(1000));
+    run.Key("Return", 150);
+    run.ExpectCleanShutDown();
+
+    const std::string track = run.File("Daten/Allgemeines/flightpath.trs");
+    const std::vector<double> h = HoehenUeberGrund(track);
+    ASSERT_GE(h.size(), 10u) << track;
+    const double hoechste = *std::max_element(h.begin(), h.end());
+    if (schlepp) {
+      EXPECT_GT(hoechste - h.front(), 50) << track;
+      EXPECT_NEAR(h.back(), hoechste, 5) << "still climbing behind the tow plane\n" << track;
+    } else {
+      EXPECT_GE(hoechste - h.front(), 0.25 * 900) << track;
+      EXPECT_LT(hoechste - h.front(), 0.45 * 900) << track;
+    }
+  }
+}
+
+TEST(EndToEnd, TheWinchLaunchFlownAsTheReadmeSays) {
+  FliegeWieImReadme(false);
+}
+
+TEST(EndToEnd, TheAerotowFlownAsTheReadmeSays) {
+  FliegeWieImReadme(true);
 }
 
 // The demo's triangle task with its five competitors: the flight comes up;

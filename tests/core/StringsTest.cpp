@@ -78,11 +78,12 @@ TEST(SetLanguageTexts, FillsEntriesByteExactInBothLanguages) {
 TEST(SetLanguageTexts, FillsTheDocumentedEntriesOnly) {
   for (int sprache : {1, 2}) {
     Fill(sprache);
-    for (int i = 0; i <= 182; ++i) {
+    for (int i = 0; i <= 184; ++i) {
+      if (i == 183) continue;
       const bool emptyInEnglish = i == 49 || i == 137;
       EXPECT_EQ(TextA[i].empty(), sprache == 2 && emptyInEnglish) << "Sprache " << sprache << " TextA " << i;
     }
-    for (int i = 183; i <= 200; ++i) EXPECT_TRUE(TextA[i].empty()) << "TextA " << i;
+    for (int i = 185; i <= 200; ++i) EXPECT_TRUE(TextA[i].empty()) << "TextA " << i;
     for (int i = 0; i <= 35; ++i) EXPECT_FALSE(TextB[i].empty()) << "Sprache " << sprache << " TextB " << i;
   }
 }

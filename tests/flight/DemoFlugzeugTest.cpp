@@ -61,7 +61,7 @@ TEST(DemoFlugzeug, AircraftDataOfAFifteenMetreSingleSeater) {
 
   const auto& kurve = gw::PolarTabellen[1].AuftriebsKurve;
   EXPECT_FLOAT_EQ(kurve.CAmax, 1.45f);
-  EXPECT_FLOAT_EQ(kurve.Abrisswinkel, 13.0f / 57.3f);
+  EXPECT_FLOAT_EQ(kurve.Abrisswinkel, 10.0f / 57.3f);
   float groesste = -9;
   for (const auto& p : kurve.Punkte) groesste = std::max(groesste, p.CA);
   EXPECT_FLOAT_EQ(groesste, kurve.CAmax);  // the curve tops at CAmax ...
@@ -70,7 +70,12 @@ TEST(DemoFlugzeug, AircraftDataOfAFifteenMetreSingleSeater) {
         kurve.Punkte, a, [](auto& r) { return r.Alpha; }, [](auto& r) { return r.CA; });
   };
   EXPECT_NEAR(ca(kurve.Abrisswinkel), 1.45, 1e-6);  // ... at the stall angle
-  EXPECT_NEAR(ca(-3 / 57.3), 0.0, 1e-6);            // zero lift at -3 degrees
+  EXPECT_NEAR(ca(-6 / 57.3), 0.0, 1e-6);            // zero lift at -6 degrees
+  // With the trim neutral (angle of attack 0) the glider carries its weight
+  // at about 108 km/h, as a real one does: left alone after a launch it
+  // flies on at a sensible speed.
+  const double qS = 0.5 * 1.225 * 10.5;
+  EXPECT_NEAR(std::sqrt(361 * 9.81 / (qS * ca(0))) * 3.6, 108, 3);
 
   // The published speed polar comes back out of the tables: at each speed the
   // lift carries the weight along the glide path, the polar gives the drag.

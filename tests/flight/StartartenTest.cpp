@@ -14,6 +14,7 @@
 #include "cockpit/Sollfahrttools.h"
 #include "core/Geometrie.h"
 #include "flight/Bodenkontakt.h"
+#include "flight/Fluglage.h"
 #include "flight/Motor.h"
 #include "flight/Ruhelage.h"
 #include "flight/Schlepp.h"
@@ -173,7 +174,7 @@ TEST_P(Windenstart, HalfElevatorReleasesAtAThirdOfTheCable) {
     ASSERT_EQ(A.WindeBelegt, 1);
   }
   ASSERT_EQ(Ausgeklinkt, 1) << "no release in two minutes";
-  EXPECT_GT(steilster, 40 / 57.3f);
+  EXPECT_GT(steilster, 35 / 57.3f);
   EXPECT_GE(z0 - SegelflugzeugZ, 0.28f * A.Seillaenge);
   EXPECT_LE(z0 - SegelflugzeugZ, 0.40f * A.Seillaenge);
   EXPECT_GE(Fahrt * 3.6f, 80);
@@ -400,18 +401,40 @@ TEST(Seilriss, ARopeBreakFreesTheWinchOnceTheCableEndIsDown) {
   EXPECT_EQ(Flugplaetze[Talheim].WindeBelegt, 1);
 }
 
-// Holding the elevator key on the cable keeps 0.8 of its travel on the
-// winch; on tow it gives way by 0.8 per fifteenth of a second.
-TEST(Seilhoehenruder, TheHeldElevatorStopsAtFourFifthsOnTheCable) {
-  HoehenruderMax = 0.3f;
-  Ausgeklinkt = 0;
-  StartartWinde = 1;
-  Hoehenruder = 0.3f;
-  HoehenruderAmSeil();
-  EXPECT_FLOAT_EQ(Hoehenruder, 0.24f);
-  Hoehenruder = 0.1f;
-  HoehenruderAmSeil();
-  EXPECT_FLOAT_EQ(Hoehenruder, 0.1f);
+// Holding the elevator key on the winch stops the pull where the glider's
+// target angle of attack lies 3 degrees below the stall angle, or twice the
+// buffet band below it where that is wider, counting the halved trim and the
+// rope's own term; on tow it gives way by 0.8 per fifteenth of a second.
+TEST(Seilhoehenruder, TheHeldPullStopsShortOfTheStallOnTheWinch) {
+  struct Fall {
+    float buffet, trimm, seil;  // degrees
+    float ziel;                 // the target angle of attack, degrees below the stall
+  };
+  for (const Fall& c : {Fall{-1.5f, 0, 0, 3}, Fall{-0.5f, 0, 0, 3}, Fall{-2.5f, 0, 0, 5}, Fall{-1.5f, 4, 1, 3}}) {
+    SCOPED_TRACE(c.buffet);
+    AnzWoelbklappen = 1;
+    Woelbklappe = WoelbklappeVon = WoelbklappeZiel = 1;
+    KlappenUebergang = 0;
+    PolarTabellen[1].AuftriebsKurve.Abrisswinkel = 10.0f / 57.3f;
+    BuffetAbstand = c.buffet;
+    Trimmung = c.trimm / 57.3f;
+    SeilAnstellwinkel = c.seil / 57.3f;
+    HoehenruderMax = PolarTabellen[1].AuftriebsKurve.Abrisswinkel - Trimmung + 4.0f / 57.3f;
+    Ausgeklinkt = 0;
+    StartartWinde = 1;
+    StartartSchlepp = 0;
+    const float grenze = (10.0f - c.ziel - c.trimm / 2 - c.seil) / 57.3f;
+    EXPECT_NEAR(SeilZiehgrenze(), grenze, 1e-6f);
+    Hoehenruder = HoehenruderMax;
+    HoehenruderAmSeil();
+    EXPECT_NEAR(Hoehenruder, grenze, 1e-6f);
+    // The target the attitude step forms from it in still air.
+    EXPECT_NEAR(-Klappenversatz() + Trimmung / 2 + Hoehenruder + SeilAnstellwinkel, (10.0f - c.ziel) / 57.3f,
+                1e-6f);
+    Hoehenruder = 0.01f;
+    HoehenruderAmSeil();
+    EXPECT_FLOAT_EQ(Hoehenruder, 0.01f);
+  }
   StartartWinde = 0;
   StartartSchlepp = 1;
   Framerate = 30;

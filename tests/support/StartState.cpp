@@ -394,16 +394,22 @@ List TakeStartState() {
   return l;
 }
 
+// The state block as the program starts, taken before the first test runs.
+List& Kept() {
+  static List kept;
+  return kept;
+}
+
 class StartStateListener final : public ::testing::EmptyTestEventListener {
  public:
   void OnTestStart(const ::testing::TestInfo&) override {
-    if (kept_.empty()) {
-      kept_ = TakeStartState();
+    if (Kept().empty()) {
+      Kept() = TakeStartState();
       folder_ = std::filesystem::current_path().string();
       const char* driver = std::getenv("SDL_VIDEODRIVER");
       video_driver_ = driver ? std::optional<std::string>(driver) : std::nullopt;
     }
-    for (auto& k : kept_) k->Restore();
+    for (auto& k : Kept()) k->Restore();
     if (::chdir(folder_.c_str()) != 0) ADD_FAILURE() << "cannot return to " << folder_;
 
     // The platform's own state: no window and the video driver of the run,
@@ -432,7 +438,6 @@ class StartStateListener final : public ::testing::EmptyTestEventListener {
   }
 
  private:
-  List kept_;
   std::string folder_;
   std::optional<std::string> video_driver_;
 };
@@ -444,4 +449,9 @@ const bool installed = [] {
 }();
 
 }  // namespace
+
+void RestoreStartState() {
+  for (auto& k : Kept()) k->Restore();
+}
+
 }  // namespace gwtest

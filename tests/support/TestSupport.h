@@ -22,6 +22,10 @@ std::string Ausgabe(const std::string& befehl);
 // stopped by the alarm instead of holding up the whole test run.
 bool EndsWithin(unsigned seconds, const std::function<bool()>& work);
 
+// Puts every variable of the state block back to its value at the program's
+// start, as before each test: for a test that flies several flights.
+void RestoreStartState();
+
 // A base folder for one test: <root>/EXE is made the current folder, so the
 // program finds its base folder as the parent, as it does in a real run.
 class BaseFolder {

@@ -15,7 +15,8 @@
 // through the three (CL, CD) pairs, written for CL = -1.0 .. 2.0 in steps of
 // 0.1, so the simulated glide passes through the published points.  The lift
 // curve is that of a wing of aspect ratio 21: 0.1 per degree from zero lift
-// at -3 degrees, rounding off to CL 1.45 at the stall angle of 13 degrees and
+// at -6 degrees of the fuselage datum (the wing is set 3 degrees to it),
+// rounding off to CL 1.45 at the stall angle of 10 degrees and
 // falling beyond it.
 #include <array>
 #include <cmath>
@@ -54,23 +55,23 @@ std::array<double, 3> DragParabel() {
   return {A[0][3] / A[0][0], A[1][3] / A[1][1], A[2][3] / A[2][2]};
 }
 
-// The lift curve at angle alpha (degrees).
+// The lift curve at angle alpha (degrees), measured from the fuselage datum:
+// the wing is set at 3 degrees to it, so the curve of the wing (zero lift at
+// -3 degrees of wing incidence) starts at -6 here and the glider with its
+// trim neutral (alpha 0, CL 0.6) flies at about 108 km/h.
 double Auftrieb(int alpha) {
-  static const std::array<double, 41> ca = [] {
-    std::array<double, 41> t{};
-    for (int j = 0; j <= 40; ++j) {
-      const int a = j - 10;
-      t[j] = 0.1 * (a + 3);
-    }
+  static const std::array<double, 44> ca = [] {
+    std::array<double, 44> t{};  // wing angles -10 .. 33
+    for (int j = 0; j <= 43; ++j) t[j] = 0.1 * (j - 10 + 3);
     // Rounded top and the fall beyond the stall.
     const double oben[] = {1.28, 1.35, 1.41, 1.45, 1.42, 1.34, 1.25, 1.18, 1.12, 1.07, 1.03, 1.0};
-    for (int k = 0; k < 12; ++k) t[20 + k] = oben[k];  // alpha 10 .. 21
-    for (int j = 32; j <= 40; ++j) t[j] = 1.0 - 0.012 * (j - 31);
+    for (int k = 0; k < 12; ++k) t[20 + k] = oben[k];  // wing angle 10 .. 21
+    for (int j = 32; j <= 43; ++j) t[j] = 1.0 - 0.012 * (j - 31);
     t[0] = -0.62;  // -10: the negative stall flattens the curve
     t[1] = -0.57;
     return t;
   }();
-  return ca[alpha + 10];
+  return ca[alpha + 3 + 10];
 }
 
 void WriteACdata(const Out& out) {
@@ -87,11 +88,11 @@ void WriteACdata(const Out& out) {
     const double cl = -1.0 + 0.1 * i;
     l.push_back(Num(cl, 2) + "  " + Num(p[0] + p[1] * cl + p[2] * cl * cl, 6));
   }
-  l.push_back("13.0       stall angle, degrees");
+  l.push_back("10.0       stall angle, degrees");
   l.push_back("1.45       CAmax");
   for (int a = -10; a <= 30; ++a) l.push_back(Num(a, 1) + "  " + Num(Auftrieb(a), 3));
   const std::vector<std::string> rest = {
-      "-4.0 12.0  trim range, degrees",
+      "-7.0 9.0   trim range, degrees",
       "0",
       "0.4        side-force coefficient per slip",
       "1.0        induced drag: numerator of the factor (line 84 / pi / line 85)",

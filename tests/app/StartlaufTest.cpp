@@ -1,0 +1,283 @@
+// The launches of the demo glider as a keyboard pilot flies them, through the
+// frame loop itself: every frame is DoFrame with the clock advanced by one
+// frame time of the case's frame rate, so the frame rate is measured as in a
+// run, and the keys go through the platform keyboard to the key handler.  It
+// runs without a window: the frame's drawing, window and map operations are
+// skipped through the call observer, and the airfield traffic is moved where
+// the render pass would move it.  The demo's air (thermals, wind, turbulence)
+// is the start file's.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "app/FrameLoop.h"
+#include "cockpit/Meldungen.h"
+#include "core/CallTrace.h"
+#include "core/Geometrie.h"
+#include "core/Timing.h"
+#include "core/strings.h"
+#include "flight/Bodenkontakt.h"
+#include "flight/Schlepp.h"
+#include "flight/Winde.h"
+#include "platform/HPCounter.h"
+#include "platform/Tastatur.h"
+#include "support/DemoLuft.h"
+#include "support/TestSupport.h"
+#include "support/Segelflugzeug.h"
+#include "traffic/Kumpel.h"
+#include "traffic/PlatzVerkehr.h"
+#include "traffic/Verkehr.h"
+#include "world/Flugplaetze.h"
+
+namespace {
+
+using namespace gw;
+
+constexpr std::int32_t Talheim = 0, Bergfeld = 1;
+constexpr int kSpace = 0x39, kDown = 0x50, kUp = 0x48;
+
+std::int64_t g_ns = 0;
+std::int64_t Uhr() {
+  return g_ns;
+}
+
+// What a frame without a window leaves out; the airfield traffic that the
+// render pass moves is moved here instead.
+bool OhneFenster(const char* name) {
+  static const char* const kAus[] = {
+      "RenderScene",       "StartTransition",     "ShowWindow",       "FocusWindow",        "MakeCurrent",
+      "FgwSetDC",          "SwapWindow",          "ZeigeVirtualBufferGL", "DrawMap",        "ZeigeLogo",
+      "AviFrame",          "FotoAmFrameEnde",     "ScrollFarMesh",    "UpdateNearMesh",     "CheckHRBlock",
+      "FrameTerrainHook",  "UpdateForceFeedback", "PatchUnloadStep",  "StaticObjectReleaseStep",
+      "AutogenReleaseStep", "TexturCacheAufraeumen", "Joystickabfrage"};
+  const std::string n = name;
+  if (n == "RenderScene") {
+    for (std::int32_t a = 0; a < AnzahlFlugplaetze; ++a) PlatzVerkehrSchritt(a);
+  }
+  return std::none_of(std::begin(kAus), std::end(kAus), [&](const char* a) { return n == a; });
+}
+
+int Scancode(int set1) {
+  for (int sc = 1; sc < 512; ++sc)
+    if (Set1Code(sc) == set1) return sc;
+  return 0;
+}
+
+enum class Pilot {
+  HaendeWeg,         // stick left alone
+  ZiehtNachAbheben,  // Down held from the lift-off to the release
+  DruecktAmBoden,    // Up held while on the rope (the glider kept on its wheels)
+};
+
+struct Fall {
+  const char* name;
+  std::int32_t platz;
+  Pilot pilot;
+};
+
+struct Ergebnis {
+  float abhebezeit = -1;      // s after SPACE
+  float abhebestrecke = 0;    // m from the start point
+  float hoechste = 0;         // m above the start point, before the release
+  float ausklinkhoehe = -1;   // m above the start point
+  float ausklinkfahrt = 0;    // km/h
+  float langsamste = 1e9f;    // km/h, from 3 s after the lift-off to the release
+  int wiederAmBoden = 0;      // steps on the ground after the lift-off, before the release
+  int ueberzogen = 0;         // stalled steps
+  float zeit = 0;             // s flown
+};
+
+class Startlauf : public testing::TestWithParam<Fall> {
+ protected:
+  void SetUp() override {
+    SetCounterSource(Uhr);
+    g_ns = 0;
+  }
+  void TearDown() override {
+    SetCallObserver(nullptr);
+    SetCounterSource(nullptr);
+    ReleaseAllKeys();
+  }
+
+  // The demo as the start-up leaves it at `platz`, with its air.
+  void Bereit(std::int32_t platz, float fps, float wasser = 0) {
+    gwtest::RestoreStartState();
+    gwtest::LadeDemotyp();
+    StartFlugplatz = ZielFlugplatz = AktFlugplatz = platz;
+    ReadKumpelinfo();
+    PreparePolars();
+    FlugzeugModelle[0].Dateiname = AussenModellDatei;
+    LoadDDDFlugzeug(0);
+    FindFluegelspitzen();
+    ReadAirportinfo();
+    Wasserballast = wasser;
+    InitStartSituation();
+    SeilrissMoeglich = 0;
+    MakePlatzRouten();
+    InitPlatzVerkehr();
+    gwtest::ErzeugeDemoLuft();
+    SetCallObserver(OhneFenster);
+    MaxFPS = 0;
+    Zeitraffer = 1;
+    dt_ = static_cast<std::int64_t>(1e9 / fps);
+    fps_ = fps;
+    HPCounter1.Start();
+    start_ = Flugplaetze[static_cast<std::size_t>(platz)].Pistenstart;
+    feld_ = SegelflugzeugZ;
+  }
+
+  void Frame() {
+    g_ns += dt_;
+    DoFrame();
+    KeyPumpBegins();
+  }
+
+  // The frames before the pilot's SPACE, then SPACE held until the helper
+  // has the wing level and the flight starts.
+  void Start() {
+    for (int i = 0; i < 2 * fps_; ++i) Frame();
+    KeyEvent(Scancode(kSpace), true);
+    for (int i = 0; i < 10 * fps_ && FlugGestartet == 0; ++i) Frame();
+    KeyEvent(Scancode(kSpace), false);
+    ASSERT_EQ(FlugGestartet, 1);
+  }
+
+  // Flies the launch to its release (at most `sekunden`), then `danach`
+  // seconds on.
+  Ergebnis Fliege(Pilot pilot, float sekunden, float danach = 0) {
+    Ergebnis e;
+    bool gedrueckt = false;
+    const int taste = pilot == Pilot::DruecktAmBoden ? kUp : kDown;
+    int f = 0;
+    for (; f < sekunden * fps_ && Ausgeklinkt == 0 && Landezustand == 0; ++f) {
+      const bool soll = (pilot == Pilot::ZiehtNachAbheben && Abgehoben == 1) || pilot == Pilot::DruecktAmBoden;
+      if (soll != gedrueckt) KeyEvent(Scancode(taste), soll);
+      gedrueckt = soll;
+      Frame();
+      const float t = static_cast<float>(f) / fps_;
+      if (Abgehoben == 1 && e.abhebezeit < 0) {
+        e.abhebezeit = t;
+        e.abhebestrecke = Entfernung2D(SegelflugzeugX, SegelflugzeugY, start_.x, start_.y);
+      }
+      if (e.abhebezeit >= 0 && Ausgeklinkt == 0) {
+        e.hoechste = std::max(e.hoechste, feld_ - SegelflugzeugZ);
+        if (Abgehoben == 0) ++e.wiederAmBoden;
+        if (t > e.abhebezeit + 3) e.langsamste = std::min(e.langsamste, Fahrt * 3.6f);
+      }
+      if (Ueberzogen == 1) ++e.ueberzogen;
+    }
+    if (gedrueckt) KeyEvent(Scancode(taste), false);
+    if (Ausgeklinkt == 1) {
+      e.ausklinkhoehe = feld_ - SegelflugzeugZ;
+      e.ausklinkfahrt = Fahrt * 3.6f;
+    }
+    for (int i = 0; i < danach * fps_; ++i, ++f) Frame();
+    e.zeit = static_cast<float>(f) / fps_;
+    return e;
+  }
+
+  std::int64_t dt_ = 0;
+  float fps_ = 25;
+  Punkt3 start_{};
+  float feld_ = 0;  // the glider's z at the start
+};
+
+// Each launch at 25, 33, 45 and 60 frames a second: winch hands off and with
+// Down held from the lift-off to the release (the README's way), aero-tow
+// hands off.  At every frame rate the launch lifts off within a second and a
+// few metres of the one at 25 frames a second (the aero-tow's ground bumps
+// spread its lift-off a little more) and climbs as high.
+TEST_P(Startlauf, LiftsOffClimbsAndReleasesAlikeAtEveryFrameRate) {
+  const Fall c = GetParam();
+  const bool schlepp = c.platz == Bergfeld;
+  Ergebnis erster;
+  for (float fps : {25.0f, 33.0f, 45.0f, 60.0f}) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(fps)) + " frames a second");
+    Bereit(c.platz, fps);
+    Start();
+    const float seillaenge = Flugplaetze[Talheim].Seillaenge;
+    Ergebnis e;
+    if (!schlepp) {
+      e = Fliege(c.pilot, 120);
+      ASSERT_EQ(Ausgeklinkt, 1) << "no release in two minutes";
+      EXPECT_EQ(Landezustand, 0);
+      EXPECT_GE(e.abhebezeit, 5);
+      EXPECT_EQ(e.wiederAmBoden, 0) << "touched down again on the cable";
+      if (c.pilot == Pilot::HaendeWeg) {
+        // A gentle climb; the winch lets go near its end of the runway.
+        EXPECT_GE(e.hoechste, 50);
+        EXPECT_GE(e.ausklinkhoehe, 50);
+      } else {
+        // A pull the keyboard pilot can hold: no stall on the way up.
+        EXPECT_EQ(e.ueberzogen, 0);
+        EXPECT_GE(e.ausklinkhoehe, 0.25f * seillaenge);
+        EXPECT_GE(e.ausklinkfahrt, 85);
+        EXPECT_GE(e.langsamste, 70);
+      }
+    } else {
+      // A minute behind the tow plane.
+      e = Fliege(c.pilot, 60);
+      EXPECT_EQ(Ausgeklinkt, 0) << "the tow ended";
+      EXPECT_EQ(SchlepperAbsturz[Bergfeld], 0);
+      EXPECT_GT(e.abhebezeit, 0) << "never lifted off";
+      EXPECT_LT(e.abhebezeit, 20);
+      EXPECT_EQ(e.wiederAmBoden, 0);
+      EXPECT_GE(feld_ - SegelflugzeugZ, 100) << "climbing behind the tow plane";
+    }
+    if (fps == 25.0f) {
+      erster = e;
+      continue;
+    }
+    EXPECT_NEAR(e.abhebezeit, erster.abhebezeit, schlepp ? 1.5f : 1.0f);
+    EXPECT_NEAR(e.abhebestrecke, erster.abhebestrecke, schlepp ? 40.0f : 5.0f);
+    EXPECT_NEAR(e.hoechste, erster.hoechste, 0.1f * erster.hoechste);
+    if (!schlepp) {
+      EXPECT_NEAR(e.ausklinkhoehe, erster.ausklinkhoehe, 0.1f * erster.ausklinkhoehe);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, Startlauf,
+                         testing::Values(Fall{"WinchHandsOff", Talheim, Pilot::HaendeWeg},
+                                         Fall{"WinchDownHeld", Talheim, Pilot::ZiehtNachAbheben},
+                                         Fall{"AerotowHandsOff", Bergfeld, Pilot::HaendeWeg}),
+                         [](const testing::TestParamInfo<Fall>& info) { return std::string(info.param.name); });
+
+// A heavy glider (full water ballast) is trimmed for the tow and lifts off
+// by itself all the same.  Held on its wheels by the pilot, it stays there
+// when the tow plane lifts off and climbs away: the tow ends with a message
+// of its own, the glider rolls out and the flight ends as after a landing.
+class Schleppende : public Startlauf {};
+
+TEST_F(Schleppende, AHeavyGliderLiftsOffByItselfAndOneHeldOnTheGroundEndsItsFlightThere) {
+  for (float fps : {25.0f, 60.0f}) {
+    SCOPED_TRACE(fps);
+    Bereit(Bergfeld, fps, 140);
+    Start();
+    const Ergebnis frei = Fliege(Pilot::HaendeWeg, 40);
+    EXPECT_EQ(Ausgeklinkt, 0);
+    EXPECT_GT(frei.abhebezeit, 0);
+
+    Bereit(Bergfeld, fps, 140);
+    SetLanguageTexts();
+    Start();
+    const Ergebnis e = Fliege(Pilot::DruecktAmBoden, 60);
+    ASSERT_EQ(Ausgeklinkt, 1);
+    EXPECT_EQ(Abgehoben, 0);
+    EXPECT_LT(e.zeit, 30);
+    EXPECT_EQ(CockpitMessages[1].text.view(), TextA[184].view());
+    EXPECT_FALSE(TextA[184].empty());
+    Fliege(Pilot::HaendeWeg, 0, 40);
+    EXPECT_EQ(FlugEnde, 1) << "the glider never came to rest";
+    EXPECT_EQ(Ausgerollt, 1);
+    EXPECT_EQ(Landezustand, 0);
+    EXPECT_EQ(Absturz, 0);
+    EXPECT_LT(Entfernung2D(SegelflugzeugX, SegelflugzeugY, start_.x, start_.y),
+              Flugplaetze[Bergfeld].Pistenlaenge)
+        << "it rolled out on the runway";
+  }
+}
+
+}  // namespace
