@@ -352,11 +352,12 @@ List TakeStartState() {
   // tasks/Fotos.h
   Keep(l, FotoPufferAktuell, FotoAngefordert);
   // tasks/Flugschreiber.h
-  Keep(l, FlugschreiberDaten, FlugschreiberAnzahl, FlugschreiberFrame);
+  Keep(l, FlugschreiberDaten, FlugschreiberAnzahl, FlugschreiberFrame, FlugschreiberStarts);
   // tasks/Karte.h
   Keep(l, KartenModus, KarteFlugweg, KartenMausX, KartenMausY, KarteXLinks, KarteXRechts, KarteYOben,
        KarteYUnten, KarteBreite, KarteHoehe, KarteAusschnitt, KartenVersatzX, KartenVersatzY, KartenMarkeX,
-       KartenMarkeY, KartenMitteX, KartenMitteY, KarteBildDatei, ICAOMapBuffer, KarteSpur, KarteSpurAnzahl);
+       KartenMarkeY, KartenMitteX, KartenMitteY, KarteBildDatei, ICAOMapBuffer, KarteSpur, KarteSpurAnzahl,
+       KarteSpurStart);
   // tasks/Video.h
   Keep(l, VideoAufnahme, AviOffen, VideoVoll, AviFrameAnzahl, AviStatus, AviKontext, AviPuffer1, AviPuffer2);
   // traffic/Kumpel.h
