@@ -350,7 +350,7 @@ List TakeStartState() {
        ZiellinieB, ZielErreicht, FotoGemacht, FotoModus, DraufsichtAktiv, DraufsichtErfolgt, KameraSicherung,
        FotoNamen, KameraGesichert);
   // tasks/Fotos.h
-  Keep(l, FotoPufferAktuell, FotoAngefordert);
+  Keep(l, FotoPufferAktuell, FotoPufferDraufsicht, FotoAngefordert);
   // tasks/Flugschreiber.h
   Keep(l, FlugschreiberDaten, FlugschreiberAnzahl, FlugschreiberFrame, FlugschreiberStarts);
   // tasks/Karte.h
