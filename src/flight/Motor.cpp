@@ -62,12 +62,12 @@ void AuxEngineStep() {
   // The engine keeps pace with the simulated clock.
   const float dt = static_cast<float>(Zeitraffer) / Framerate;
   if (MotorStartet == 1) {
-    // The start and stop sounds last 13 seconds; without a sound device the
-    // clock times them.
-    MotorUebergangZeit += 1.0f / Framerate;
-    const bool fertig =
-        SoundAvailable == 1 ? SoundSlotIdle(MotorSlot) == 1 : MotorUebergangZeit >= MotorUebergangDauer;
-    if (fertig) {
+    // The start and stop take the 13 seconds of their sounds, timed by the
+    // simulated clock: the sound itself is paused while sound is off or a
+    // traffic object is watched, cut by a pause, missing without a device,
+    // and it plays in real time under time acceleration.
+    MotorUebergangZeit += dt;
+    if (MotorUebergangZeit >= MotorUebergangDauer) {
       MotorStartet = 0;
       if (MotorAn == 1) {
         PlaySoundSlot(SoundHilfsmotor, MotorSlot, 0, 0, 0, -1);

@@ -11,8 +11,9 @@ extern Byte MotorAn;       // the engine is switched on
 extern Byte MotorStartet;  // a start or stop sound plays
 extern float MotorTon;     // tone value of the running engine, for its sound
 extern float Gashebel;     // throttle, percent 10 .. 100
-// Seconds since the start or stop sequence began (without a sound device
-// the 13 seconds of its sound are timed by this).
+// Simulated seconds since the start or stop sequence began, counted as the
+// clock counts them (time acceleration included); the sequence ends after
+// the 13 seconds of its sound, whether the sound is heard or not.
 extern float MotorUebergangZeit;
 inline constexpr float MotorUebergangDauer = 13.0f;
 

@@ -17,6 +17,7 @@ namespace gw {
 std::array<FlugschreiberPunkt, FlugschreiberGroesse> FlugschreiberDaten{};
 std::int32_t FlugschreiberAnzahl = 0;
 std::int32_t FlugschreiberFrame = 0;
+std::int32_t FlugschreiberStarts = 0;
 
 namespace {
 
@@ -29,6 +30,7 @@ std::int32_t Intervall(double frames) {
 void StartFlugschreiber() {
   FlugschreiberFrame = FrameZaehler + Intervall(Framerate);
   FlugschreiberAnzahl = 1;
+  ++FlugschreiberStarts;
 }
 
 void FlugschreiberSample() {

@@ -36,8 +36,12 @@ extern std::array<FlugschreiberPunkt, FlugschreiberGroesse> FlugschreiberDaten;
 // sample overwrites entry 30000.
 extern std::int32_t FlugschreiberAnzahl;
 extern std::int32_t FlugschreiberFrame;  // FrameZaehler from which the next sample is due
+// Counts the recorder's starts: SPACE starts it again from sample 1, so a
+// sample number stands for another sample after each start.
+extern std::int32_t FlugschreiberStarts;
 
-// At frame 3: the first sample is due 2 x trunc(Framerate) frames later.
+// At frame 3 (again after SPACE): the first sample is due 2 x
+// trunc(Framerate) frames later.
 void StartFlugschreiber();
 // Every frame from frame 6 on: a sample when one is due, the next one
 // 2 x trunc(Framerate / Zeitraffer) frames later.

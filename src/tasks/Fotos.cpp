@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <set>
 
+#include "cockpit/Hud.h"
 #include "cockpit/Meldungen.h"
+#include "controls/Ansichten.h"
 #include "core/Geometrie.h"
 #include "core/StartInfo.h"
 #include "core/Timing.h"
@@ -19,10 +21,12 @@
 #include "render/Transform.h"
 #include "sound/SoundU.h"
 #include "tasks/Flugaufgaben.h"
+#include "tasks/Karte.h"
 
 namespace gw {
 
 Byte FotoPufferAktuell = 0;
+Byte FotoPufferDraufsicht = 0;
 std::array<Byte, 5> FotoAngefordert{};
 
 namespace {
@@ -95,6 +99,24 @@ std::string Gefaltet(std::string s) {
   return s;
 }
 
+// The finished frame shows the top view over a line.
+bool ZeigtDraufsicht() {
+  return FotoModus == 1 && DraufsichtAktiv == 1 && Cockpitsicht == 0 && KartenModus == 0;
+}
+
+// The text overlay drew the clock box into the finished frame: it does so
+// while the photo view is up, except on the map screen and with the free camera.
+bool UhrboxVomOverlay() {
+  return FotoModus == 1 && KartenModus == 0 && SichtFreieKamera != 1;
+}
+
+// The clock box over everything drawn, as the overlay draws it.
+void Uhrbox() {
+  glDepthFunc(GL_ALWAYS);
+  DrawClockBox();
+  glDepthFunc(GL_LEQUAL);
+}
+
 }  // namespace
 
 bool FotoEinlesen() {
@@ -164,7 +186,9 @@ std::string FotoAnfordern(std::int32_t Art) {
 }
 
 std::string NimmFoto(std::int32_t Art) {
-  if (FotoPufferAktuell != 1) return FotoAnfordern(Art);
+  const bool linie = Art == 3 || Art == 4;
+  if (FotoPufferAktuell != 1 && !(linie && FotoPufferDraufsicht == 1)) return FotoAnfordern(Art);
+  if (linie) FotoPufferDraufsicht = 0;
   std::string name;
   SpeicherFoto(Art, name);
   return name;
@@ -177,7 +201,11 @@ void FotoAmFrameEnde() {
     FotoPufferAktuell = 0;
     return;
   }
+  // A turnpoint photo, now or from this frame later, carries the clock box.
+  if ((FotoModus == 1 || FotoAngefordert[1] == 1 || FotoAngefordert[2] == 1) && !UhrboxVomOverlay()) Uhrbox();
   FotoPufferAktuell = FotoEinlesen() ? 1 : 0;
+  // Kept for the line photo after the pilot has left the top view.
+  FotoPufferDraufsicht = FotoPufferAktuell == 1 && ZeigtDraufsicht() ? 1 : 0;
   for (std::int32_t art = 0; art < static_cast<std::int32_t>(FotoAngefordert.size()); ++art) {
     if (FotoAngefordert[art] != 1) continue;
     FotoAngefordert[art] = 0;

@@ -9,7 +9,11 @@
 // photo view is up (FotoModus) every frame's end keeps the photo buffer
 // VBFoto current, so the turnpoint photo (Enter) and the line photos (start
 // and finish line, taken in a sub-step) store the last finished frame, which
-// shows the viewfinder or the top view with the clock box.
+// shows the viewfinder or the top view with the clock box.  A pilot who
+// leaves the top view with a view key before the line leaves its last frame
+// in VBFoto: the line photo is taken from it.  Every frame read for the
+// photo view or a turnpoint photo carries the clock box: the frame's end
+// draws it where the text overlay has not.
 #pragma once
 
 #include <array>
@@ -23,6 +27,9 @@ namespace gw {
 // VBFoto holds the frame that the last frame's end read (photo view up or a
 // photo asked for).
 extern Byte FotoPufferAktuell;
+// VBFoto holds a frame of the top view over a line that no line photo has
+// taken yet (it stays there when the pilot leaves the top view).
+extern Byte FotoPufferDraufsicht;
 // Photo kinds 0 .. 4 asked for in this frame; taken at its end.
 extern std::array<Byte, 5> FotoAngefordert;
 
@@ -54,13 +61,18 @@ bool DateiExistiert(const std::string& Name);
 std::string FotoAnfordern(std::int32_t Art);
 
 // The photo of kind Art of the last finished frame: stored at once when
-// VBFoto holds it, else taken at this frame's end.  Gives the file name as
-// FotoAnfordern does (a screenshot stored at once gives its name).
+// VBFoto holds it, else taken at this frame's end.  A line photo (kinds 3
+// and 4) is also stored at once from the last frame of the top view that
+// VBFoto keeps.  Gives the file name as FotoAnfordern does (a screenshot
+// stored at once gives its name).
 std::string NimmFoto(std::int32_t Art);
 
 // At the end of every frame, after every overlay and before the buffer swap:
 // reads the frame into VBFoto while the photo view is up or a photo was
-// asked for, and writes the photos asked for.
+// asked for, and writes the photos asked for.  The photo view and a
+// turnpoint photo get the clock box drawn first where the overlay left it
+// out (the moving map over the viewfinder, the free camera, the viewfinder
+// lowered by the photo key).
 void FotoAmFrameEnde();
 
 }  // namespace gw

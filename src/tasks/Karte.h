@@ -55,9 +55,12 @@ float MapWeltY(std::int32_t zeile);
 bool KarteFolgt();
 
 // The map pixels of the recorded samples 1 .. KarteSpurAnzahl - 1, kept as
-// the recorder adds samples, so a frame does not convert the whole track.
+// the recorder adds samples, so a frame does not convert the whole track;
+// converted anew from sample 1 when the recorder has started again since
+// (KarteSpurStart: the FlugschreiberStarts they belong to).
 extern std::array<std::array<std::int32_t, 2>, 30001> KarteSpur;
 extern std::int32_t KarteSpurAnzahl;
+extern std::int32_t KarteSpurStart;
 
 // Start-up, after InitAufgabe: reads the index and the picture, draws the
 // task and the border into the map buffer.  A missing or broken index is

@@ -35,6 +35,7 @@ namespace gw {
 
 std::array<std::array<std::int32_t, 2>, 30001> KarteSpur{};
 std::int32_t KarteSpurAnzahl = 0;
+std::int32_t KarteSpurStart = 0;
 
 namespace {
 
@@ -203,10 +204,14 @@ void Infobox() {
 }
 
 // The map pixels of the samples added since the last frame (the newest
-// again, which a full recorder keeps overwriting).
+// again, which a full recorder keeps overwriting); all of them after the
+// recorder started again, whatever their count.
 void SpurNachfuehren() {
   const std::int32_t anzahl = std::clamp(FlugschreiberAnzahl, 0, FlugschreiberGroesse);
-  if (KarteSpurAnzahl > anzahl) KarteSpurAnzahl = 0;
+  if (KarteSpurStart != FlugschreiberStarts || KarteSpurAnzahl > anzahl) {
+    KarteSpurAnzahl = 0;
+    KarteSpurStart = FlugschreiberStarts;
+  }
   for (std::int32_t i = std::max(1, std::min(KarteSpurAnzahl, anzahl - 1)); i < anzahl; ++i) {
     const FlugschreiberPunkt& p = FlugschreiberDaten[static_cast<std::size_t>(i)];
     KarteSpur[static_cast<std::size_t>(i)] = {MapPixelX(LongitudeToX(p.Laenge)),

@@ -350,13 +350,14 @@ List TakeStartState() {
        ZiellinieB, ZielErreicht, FotoGemacht, FotoModus, DraufsichtAktiv, DraufsichtErfolgt, KameraSicherung,
        FotoNamen, KameraGesichert);
   // tasks/Fotos.h
-  Keep(l, FotoPufferAktuell, FotoAngefordert);
+  Keep(l, FotoPufferAktuell, FotoPufferDraufsicht, FotoAngefordert);
   // tasks/Flugschreiber.h
-  Keep(l, FlugschreiberDaten, FlugschreiberAnzahl, FlugschreiberFrame);
+  Keep(l, FlugschreiberDaten, FlugschreiberAnzahl, FlugschreiberFrame, FlugschreiberStarts);
   // tasks/Karte.h
   Keep(l, KartenModus, KarteFlugweg, KartenMausX, KartenMausY, KarteXLinks, KarteXRechts, KarteYOben,
        KarteYUnten, KarteBreite, KarteHoehe, KarteAusschnitt, KartenVersatzX, KartenVersatzY, KartenMarkeX,
-       KartenMarkeY, KartenMitteX, KartenMitteY, KarteBildDatei, ICAOMapBuffer, KarteSpur, KarteSpurAnzahl);
+       KartenMarkeY, KartenMitteX, KartenMitteY, KarteBildDatei, ICAOMapBuffer, KarteSpur, KarteSpurAnzahl,
+       KarteSpurStart);
   // tasks/Video.h
   Keep(l, VideoAufnahme, AviOffen, VideoVoll, AviFrameAnzahl, AviStatus, AviKontext, AviPuffer1, AviPuffer2);
   // traffic/Kumpel.h

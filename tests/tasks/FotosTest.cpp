@@ -1,15 +1,24 @@
 // Photos and the photo viewer: the photo file holds the frame read back from
 // the window (under Xvfb; skipped without a display), screenshots take the
 // first free number, task photos replace their file, a photo asked for in a
-// frame is taken at its end; the turnpoint photo's rules; the viewer's skip
-// rules and its end by a fresh P.
+// frame is taken at its end; the line photo shows the top view and the
+// turnpoint photo the clock box, through the frame loop; the turnpoint
+// photo's rules; the viewer's skip rules and its end by a fresh P.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "app/FrameLoop.h"
+#include "cockpit/Hud.h"
+#include "controls/Ansichten.h"
+#include "controls/Blickwinkel.h"
+#include "controls/Tastenzeilen.h"
+#include "core/CallTrace.h"
+#include "core/Geometrie.h"
 #include "cockpit/Meldungen.h"
 #include "core/StartInfo.h"
 #include "core/Timing.h"
@@ -26,6 +35,7 @@
 #include "tasks/Flugaufgaben.h"
 #include "tasks/Fotoanzeige.h"
 #include "tasks/Fotos.h"
+#include "tasks/Karte.h"
 
 namespace {
 
@@ -233,6 +243,214 @@ TEST_F(Fotos, TrianglePhotosNeedTheTurnpointNearThePicturesCentre) {
   }
   EXPECT_EQ(WP1Erreicht, 1);
   EXPECT_EQ(ZielFreigegeben, 0);  // the finish waits for turnpoint 2
+}
+
+// The frame loop with a stand-in for the keyboard poll, the glider's motion
+// and the render pass (call observer); the task rules of the sub-step and the
+// photos at the frame's end run for real.  The stand-in render pass paints
+// the top view green, the cockpit red and the map screen blue, and draws the
+// clock box where the text overlay does (photo view up, no map).
+struct Bildfolge {
+  int frame = 0;
+  std::function<void(int)> tasten, bewegung;
+};
+Bildfolge g_folge;
+
+bool Bildfolgenbeobachter(const char* name) {
+  const std::string n(name);
+  if (n == "Tastaturabfrage") {
+    if (g_folge.tasten) g_folge.tasten(g_folge.frame);
+  } else if (n == "Positionsberechnung") {
+    if (g_folge.bewegung) g_folge.bewegung(g_folge.frame);
+  } else if (n == "RenderScene") {
+    glViewport(0, 0, BildBreite, BildHoehe);
+    const bool draufsicht = Cockpitsicht == 0 && SichtVerfolger == 1 && KameraNick == -1.5706806f;
+    if (KartenModus == 1)
+      glClearColor(0, 0, 1, 1);
+    else if (draufsicht)
+      glClearColor(0, 1, 0, 1);
+    else
+      glClearColor(1, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (FotoModus == 1 && KartenModus == 0) DrawClockBox();
+  }
+  return n == "StartLinie" || n == "ZielLinie" || n == "FotoAmFrameEnde";
+}
+
+class FotosImFrame : public Fotos {
+ protected:
+  void SetUp() override {
+    Fotos::SetUp();
+    if (!AppInit("Gleitwerk test")) GTEST_SKIP() << "no display";
+    fenster_ = OpenWindow("Gleitwerk test", 0, 0, W, H, 24);
+    ASSERT_GT(fenster_, 0);
+    ShowWindow(fenster_);
+    ASSERT_GT(CreateGLContext(fenster_), 0);
+    glDrawBuffer(GL_BACK);
+    FlugGestartet = 1;
+    Abgehoben = 1;
+    Ausgeklinkt = 1;
+    MaxFPS = 0;
+    Framerate = 25;
+    FrameZaehler = 20;
+    SimZeit = 40000;
+    g_folge = {};
+    SetCallObserver(Bildfolgenbeobachter);
+  }
+  void TearDown() override {
+    SetCallObserver(nullptr);
+    if (fenster_ > 0) CloseWindow(fenster_);
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i, ++g_folge.frame) DoFrame();
+  }
+  int fenster_ = 0;
+};
+
+// A photo file read back: its pixels as 0xRRGGBB, (x, y) counted from the
+// bottom as OpenGL counts them.
+class Foto {
+ public:
+  explicit Foto(const std::string& datei) : pixel_(static_cast<std::size_t>(W) * H, -1) {
+    const int puffer = FgwVBAlloc(W, H);
+    FgwVBSelect(puffer);
+    if (FgwLoadPCX(datei, 0) == 0)
+      for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) pixel_[static_cast<std::size_t>(y) * W + x] = FgwGetPixel(x, H - 1 - y);
+    FgwVBSelect(VBHaupt);
+    FgwVBFree(puffer);
+  }
+  int operator()(int x, int y) const { return pixel_[static_cast<std::size_t>(y) * W + x]; }
+  // Pixels of the rectangle x0..x1, y0..y1 not in colour c.
+  int Anders(int x0, int x1, int y0, int y1, int c) const {
+    int n = 0;
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x) n += (*this)(x, y) != c;
+    return n;
+  }
+
+ private:
+  std::vector<int> pixel_;
+};
+
+// The departure and the finish photo of photo mode show the top view over
+// their line, also when the pilot left the top view with a view key before
+// the line, or in the frame that crosses it.  An out-and-return from the
+// start point to turnpoint 1, 10 km east, and back: the glider flies 10 m a
+// frame from 160 m short of the line; the top view comes in the first frame.
+TEST_F(FotosImFrame, TheLinePhotosShowTheTopView) {
+  struct Linie {
+    const char* name;
+    std::int32_t art;
+    float richtung;  // +1 east, out to the turnpoint; -1 west, home
+    int ueber;       // the frame that registers the line
+  } linien[] = {{"start line", 3, 1, 12}, {"finish line", 4, -1, 17}};
+  struct Taste {
+    const char* name;
+    int vorher;  // frames before the crossing that F1 is pressed; -1 none
+  } tasten[] = {{"top view up at the line", -1},
+                {"F1 in the frame that crosses the line", 0},
+                {"F1 one frame before the line", 1},
+                {"F1 three frames before the line", 3}};
+  gwtest::Aufgabenwelt();
+  Aufgabentyp = 3;
+  WendepunktModus = 1;
+  StartPunkt = {10000, 20000, -450};
+  ZielPunkt = {10000, 20000};
+  WP1Punkt = {20000, 20000, -450};
+  Schenkel[0] = 10000;
+  MaxAbflughoehe = 1000;
+  AbflugAngemeldet = 1;
+  for (const Linie& l : linien) {
+    for (const Taste& t : tasten) {
+      SCOPED_TRACE(std::string(l.name) + ", " + t.name);
+      const bool start = l.art == 3;
+      AufgabeGestartet = start ? 0 : 1;
+      WP1Erreicht = ZielFreigegeben = start ? 0 : 1;
+      ZielErreicht = StartlinieAktiv = ZiellinieAktiv = 0;
+      DraufsichtErfolgt = DraufsichtAktiv = FotoModus = 0;
+      FotoPufferAktuell = FotoPufferDraufsicht = 0;
+      Cockpitsicht = 1;
+      SichtVerfolger = 0;
+      FotoNamen = {};
+      RemoveFile(FotoDateiName(l.art));
+      g_folge = {};
+      g_folge.bewegung = [r = l.richtung](int frame) {
+        SegelflugzeugX = StartPunkt.x - r * (160 - 10.0f * static_cast<float>(frame));
+        SegelflugzeugY = StartPunkt.y;
+        SegelflugzeugZ = -950;
+        HoeheUeberGrund = -500;
+      };
+      g_folge.tasten = [k = t.vorher >= 0 ? l.ueber - t.vorher : -1](int frame) {
+        if (frame == k) TasteF1();
+      };
+      Frames(1);
+      ASSERT_EQ(DraufsichtAktiv, 1);
+      Frames(l.ueber - 1);
+      ASSERT_EQ(start ? AufgabeGestartet : ZielErreicht, 0);
+      Frames(2);
+      ASSERT_EQ(start ? AufgabeGestartet : ZielErreicht, 1);
+      EXPECT_EQ(FotoNamen[start ? 0 : 3], FotoDateiName(l.art));
+      EXPECT_EQ(Cockpitsicht, 1);
+      ASSERT_TRUE(DateiExistiert(FotoDateiName(l.art)));
+      const Foto foto(FotoDateiName(l.art));
+      EXPECT_EQ(foto(5, 5), 0x00FF00) << "the top view, not the cockpit";
+      EXPECT_EQ(foto(W - 5, H - 5), 0x00FF00);
+    }
+  }
+}
+
+// A turnpoint photo carries the clock box, also when the frame it is taken
+// from was drawn without it: the map screen opened over the viewfinder.
+TEST_F(FotosImFrame, TheTurnpointPhotoHoldsTheClockBox) {
+  struct Fall {
+    const char* name;
+    bool karte;
+    int grund;  // the picture's colour
+  } faelle[] = {{"the viewfinder up", false, 0xFF0000}, {"the map over the viewfinder", true, 0x0000FF}};
+  gwtest::Aufgabenwelt();
+  Aufgabentyp = 3;
+  WendepunktModus = 1;
+  AufgabeGestartet = 1;
+  StartPunkt = {10000, 20000, -450};
+  WP1Punkt = {20000, 20000, -450};
+  Schenkel[0] = 10000;
+  Sichtwinkel = 40;
+  // Beyond turnpoint 1, looking back west at it.
+  SegelflugzeugX = AugeX = 21500;
+  SegelflugzeugY = AugeY = 20000;
+  SegelflugzeugZ = AugeZ = -700;
+  Kurs = 3.14159f;
+  Bahnwinkel = Querlage = 0;
+  UpdateWinkelSinCos();
+  BuildMatrizen();
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    WP1Erreicht = 0;
+    FotoModus = KartenModus = 0;
+    FotoPufferAktuell = 0;
+    FotoNamen = {};
+    RemoveFile(FotoDateiName(1));
+    g_folge = {};
+    g_folge.tasten = [karte = f.karte](int frame) {
+      if (frame == 0) TasteEnter();           // the viewfinder up
+      if (frame == 1 && karte) KartenModus = 1;  // K
+      if (frame == 3) TasteEnter();           // the photo
+    };
+    Frames(3);
+    ASSERT_EQ(FotoModus, 1);
+    Frames(1);
+    ASSERT_EQ(FotoGemacht, 1);
+    ASSERT_EQ(FotoNamen[1], FotoDateiName(1));
+    ASSERT_TRUE(DateiExistiert(FotoDateiName(1)));
+    const Foto foto(FotoDateiName(1));
+    EXPECT_EQ(foto(5, 5), f.grund);
+    // The box's frame 50 pixels inside the edges, below its line of text:
+    // its left side and its lower side; nothing outside it.
+    EXPECT_GT(foto.Anders(48, 52, 53, 57, f.grund), 0) << "the box's left side";
+    EXPECT_GT(foto.Anders(70, 90, 48, 52, f.grund), 0) << "the box's lower side";
+    EXPECT_EQ(foto.Anders(10, 40, 10, 40, f.grund), 0);
+  }
 }
 
 TEST_F(Fotos, ViewerSkipsWhatItCannotShowAndCyclesInNameOrder) {

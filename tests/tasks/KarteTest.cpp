@@ -2,18 +2,24 @@
 // flyable area's border; the index file's faults and the picture's name
 // rules; the section kept inside the picture at its edges and for a picture
 // smaller than the screen; the degrees, minutes and seconds; the map screen
-// drawn in a real window (under Xvfb; skipped without a display).
+// and the recorded track drawn in a real window (under Xvfb; skipped without
+// a display).
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "cockpit/ComputerSeiten.h"
+#include "controls/Ansichten.h"
 #include "core/StartInfo.h"
+#include "core/Timing.h"
 #include "core/Variablen.h"
 #include "core/strings.h"
+#include "flight/Position.h"
 #include "platform/Fenster.h"
 #include "platform/Fgw.h"
 #include "platform/FgwZeichnen.h"
@@ -24,6 +30,7 @@
 #include "support/DemoKarte.h"
 #include "support/TestSupport.h"
 #include "tasks/Flugaufgaben.h"
+#include "tasks/Flugschreiber.h"
 #include "tasks/Karte.h"
 #include "world/Gelaende.h"
 
@@ -232,6 +239,98 @@ TEST(Karte, MapScreenInAWindow) {
   const int versatz = KartenVersatzX;
   DrawMap();
   EXPECT_EQ(KartenVersatzX, versatz);
+  CloseWindow(fenster);
+}
+
+// The recorder starts again from sample 1 after SPACE.  Whether the map was
+// open before SPACE, shut over it, open all along or opened only after it,
+// every dot it draws stands at a sample of the new recording, and there is a
+// dot at each of them.
+TEST(Karte, TrackAfterTheRecorderStartsAgain) {
+  if (!AppInit("Gleitwerk test")) GTEST_SKIP() << "no display";
+  DemoKarte();
+  const int fenster = OpenWindow("Gleitwerk test", 0, 0, BildBreite, BildHoehe, 24);
+  ASSERT_GT(fenster, 0);
+  ShowWindow(fenster);
+  ASSERT_GT(CreateGLContext(fenster), 0);
+  glViewport(0, 0, BildBreite, BildHoehe);
+  PrepareICAOMap();
+  PositionsHilfe = 0;  // the section stays on the middle of the picture
+  CentreMap();
+  KartenMitteX = KarteBreite / 2;
+  KartenMitteY = KarteHoehe / 2;
+  KartenMausX = BildBreite / 2;
+  KartenMausY = BildHoehe / 2;
+  KarteFlugplaetze = 0;
+  Windstaerke = 0;
+  KartenModus = 1;
+  Framerate = 25;
+  Zeitraffer = 1;
+  const int punkt = FgwMapRGB(5, 240, 255);  // the dots' colour, red and blue exchanged
+
+  struct Fall {
+    const char* name;
+    int vorher, nachher;        // samples before and after SPACE
+    bool offenVorher, offenDabei;  // the map drawn before SPACE; after every sample
+  } faelle[] = {
+      {"open before SPACE, shut over it", 6, 10, true, false},
+      {"open before SPACE with a longer track, shut over it", 12, 4, true, false},
+      {"open all along", 6, 10, true, true},
+      {"opened only after SPACE", 6, 10, false, false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    // One recording: sample i on a row of map pixels below (before SPACE) or
+    // above (after) the middle of the section.
+    auto Aufnahme = [&](int anzahl, int zeile) {
+      FrameZaehler = 3;
+      StartFlugschreiber();
+      for (int i = 0; i < anzahl; ++i) {
+        FrameZaehler = FlugschreiberFrame;
+        const float x = MapWeltX(KartenMitteX - 200 + 25 * i), y = MapWeltY(KartenMitteY + zeile);
+        SegelflugzeugLaenge = XToLongitude(x);
+        SegelflugzeugBreite = YToLatitude(y);
+        FlugschreiberSample();
+        if (f.offenDabei) {
+          KarteFlugweg = 1;
+          DrawMap();
+        }
+      }
+    };
+    Aufnahme(f.vorher, 120);
+    if (f.offenVorher) {
+      KarteFlugweg = 1;
+      DrawMap();
+    }
+    Aufnahme(f.nachher, -120);  // SPACE: the frame counter starts again at 1
+    ASSERT_EQ(FlugschreiberAnzahl, f.nachher + 1);
+
+    // The map without the track and with it: the pixels that differ.
+    std::vector<int> ohne(static_cast<std::size_t>(BildBreite) * BildHoehe);
+    KarteFlugweg = 0;
+    DrawMap();
+    for (int y = 0; y < BildHoehe; ++y)
+      for (int x = 0; x < BildBreite; ++x) ohne[static_cast<std::size_t>(y) * BildBreite + x] = FgwGetPixel(x, y);
+    KarteFlugweg = 1;
+    DrawMap();
+    std::vector<std::array<int, 2>> soll;
+    for (int i = 1; i < FlugschreiberAnzahl; ++i) {
+      const FlugschreiberPunkt& p = FlugschreiberDaten[static_cast<std::size_t>(i)];
+      soll.push_back({MapPixelX(LongitudeToX(p.Laenge)) - KarteAusschnitt[0],
+                      MapPixelY(LatitudeToY(p.Breite)) - KarteAusschnitt[2]});
+    }
+    int fremd = 0;
+    for (int y = 0; y < BildHoehe; ++y) {
+      for (int x = 0; x < BildBreite; ++x) {
+        if (FgwGetPixel(x, y) == ohne[static_cast<std::size_t>(y) * BildBreite + x]) continue;
+        bool nahe = false;
+        for (const auto& q : soll) nahe = nahe || (std::abs(x - q[0]) <= 1 && std::abs(y - q[1]) <= 1);
+        fremd += nahe ? 0 : 1;
+      }
+    }
+    EXPECT_EQ(fremd, 0) << "dots where no sample of this recording lies";
+    for (const auto& q : soll) EXPECT_EQ(FgwGetPixel(q[0], q[1]), punkt) << q[0] << ", " << q[1];
+  }
   CloseWindow(fenster);
 }
 
