@@ -357,7 +357,7 @@ void Flugphysik() {
     } else if (HoehenruderAktiv == 0) {
       if (amSchlepp) {
         if (std::fabs(cg) > 0.5f) {
-          const float r = (BahnwinkelGefaltet - SchleppBahnwinkel) / k;
+          const float r = (BahnwinkelGefaltet - SchleppBahnwinkel / 2.0f) / k;
           Bahnwinkel -= s * r;
           Bahnwinkelrate = r;
         }

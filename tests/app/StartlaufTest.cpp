@@ -86,6 +86,7 @@ struct Ergebnis {
   float langsamste = 1e9f;    // km/h, from 3 s after the lift-off to the release
   int wiederAmBoden = 0;      // steps on the ground after the lift-off, before the release
   int ueberzogen = 0;         // stalled steps
+  float schleppabstand = 0;   // m, largest height difference to the tow plane from 5 s after the lift-off
   float zeit = 0;             // s flown
 };
 
@@ -165,6 +166,8 @@ class Startlauf : public testing::TestWithParam<Fall> {
         e.hoechste = std::max(e.hoechste, feld_ - SegelflugzeugZ);
         if (Abgehoben == 0) ++e.wiederAmBoden;
         if (t > e.abhebezeit + 3) e.langsamste = std::min(e.langsamste, Fahrt * 3.6f);
+        if (StartartSchlepp == 1 && t > e.abhebezeit + 5)
+          e.schleppabstand = std::max(e.schleppabstand, std::fabs(SegelflugzeugZ - PlatzVerkehr[Bergfeld][0].z));
       }
       if (Ueberzogen == 1) ++e.ueberzogen;
     }
@@ -225,6 +228,9 @@ TEST_P(Startlauf, LiftsOffClimbsAndReleasesAlikeAtEveryFrameRate) {
       EXPECT_LT(e.abhebezeit, 20);
       EXPECT_EQ(e.wiederAmBoden, 0);
       EXPECT_GE(feld_ - SegelflugzeugZ, 100) << "climbing behind the tow plane";
+      // Left alone it keeps the tow plane's height, far inside the 10 m at
+      // which the position behind it is judged.
+      EXPECT_LT(e.schleppabstand, 5);
     }
     if (fps == 25.0f) {
       erster = e;
