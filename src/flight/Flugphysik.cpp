@@ -357,6 +357,10 @@ void Flugphysik() {
     } else if (HoehenruderAktiv == 0) {
       if (amSchlepp) {
         if (std::fabs(cg) > 0.5f) {
+          // Half the tow plane's path angle, as with the joystick: on tow
+          // the glider climbs at twice its own (the position step doubles
+          // it), and toward the whole angle a glider left alone flew 18 m
+          // above the tow plane, near the height that ends the tow.
           const float r = (BahnwinkelGefaltet - SchleppBahnwinkel / 2.0f) / k;
           Bahnwinkel -= s * r;
           Bahnwinkelrate = r;
