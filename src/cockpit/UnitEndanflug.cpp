@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "platform/Report.h"
@@ -109,44 +110,80 @@ void GlideStateForFlap(Zustand& z, float Windfahrt, float Windrichtung, float Zi
   z.GrundE = z.Grundfahrt / z.Sinken / 3.6f;
 }
 
-// One parabolic step toward the best glide over the ground in a headwind.
-void OptimizeGlideSpeed(Zustand& z, float Windfahrt, float Windrichtung, float Zielkurs, std::int32_t k) {
+float Energiehoehe(float v, double e0) {
+  const double vs = v / 3.6;
+  return static_cast<float>((vs * vs - e0) / 2 / G);
+}
+
+// The height a glide of d metres in state z needs: the glide over the
+// ground plus the change to its speed; infinite when it makes no way.
+double Bedarf(const Zustand& z, float d, double e0) {
+  if (!(z.Fahrt > 0) || z.Windfehler || !(z.Grundfahrt > 0) || !(z.GrundE > 0))
+    return std::numeric_limits<double>::infinity();
+  return d / z.GrundE + Energiehoehe(z.Fahrt, e0);
+}
+
+// a is the better glide than b: it needs less height; of two that make no
+// way, the one that loses less ground (a step towards a speed that does).
+bool Besser(const Zustand& a, double ba, const Zustand& b, double bb) {
+  if (ba < bb) return true;
+  if (ba > bb || std::isfinite(ba)) return false;
+  const bool aGut = a.Fahrt > 0 && !a.Windfehler, bGut = b.Fahrt > 0 && !b.Windfehler;
+  return aGut && (!bGut || a.GrundE > b.GrundE);
+}
+
+// In a headwind: from the best glide, faster flight until the glide needs the
+// least height.  Parabolic steps over the glide ratio through the air (one
+// unit apart, never slower than the best glide) until the speed settles; a
+// step is taken only when it needs less height.
+void OptimizeGlideSpeed(Zustand& z, float Windfahrt, float Windrichtung, float Zielkurs, std::int32_t k,
+                        float d, double e0) {
   if (z.Fahrt - z.Grundfahrt < 5.0f) return;
-  const Zustand z0 = z;
-  const float g0 = z0.GrundE, h = -1.0f;
-  z.E = z0.E + h;
-  GlideStateForFlap(z, Windfahrt, Windrichtung, Zielkurs, k);
-  const float g1 = z.GrundE;
-  if (z.Fahrt == 0 || z.Windfehler || g1 <= g0) {
-    z = z0;
-    return;
-  }
-  const Zustand z1 = z;
-  z.E = z0.E + 2 * h;
-  GlideStateForFlap(z, Windfahrt, Windrichtung, Zielkurs, k);
-  const float g2 = z.GrundE;
-  const bool z2Gut = z.Fahrt > 0 && !z.Windfehler;
-  const Zustand z2 = z;
-  const float A = (g2 - 2 * g1 + g0) / 2 / h / h;
-  if (z2Gut && A < -1e-6f) {
-    // A real maximum: its vertex.
-    const float B = (g0 - g1) / h + A * h;
-    z.E = z0.E + B / 2 / A;
-    GlideStateForFlap(z, Windfahrt, Windrichtung, Zielkurs, k);
-    if (z.Fahrt == 0 || z.Windfehler) z = z1;
-  } else {
-    // No maximum within reach of the step: the better of the two steps.
-    z = (z2Gut && g2 > g1) ? z2 : z1;
+  const std::int32_t top = GleitMaxStufe[static_cast<std::size_t>(k)];
+  if (top <= 0) return;
+  const float Emax = GleitTabelle[static_cast<std::size_t>(top)][static_cast<std::size_t>(k)];
+  auto bei = [&](float E) {
+    Zustand s = z;
+    s.E = std::min(E, Emax);
+    GlideStateForFlap(s, Windfahrt, Windrichtung, Zielkurs, k);
+    return s;
+  };
+  constexpr float h = 1.0f;
+  double b = Bedarf(z, d, e0);
+  for (int schritt = 0; schritt < 12; ++schritt) {
+    // Three glide ratios one unit apart about (or, at the best glide, below)
+    // the present one.
+    const float mitte = std::min(z.E, Emax - h);
+    const Zustand s[3] = {bei(mitte - h), mitte == z.E ? z : bei(mitte), bei(mitte + h)};
+    double bs[3];
+    for (int i = 0; i < 3; ++i) bs[i] = Bedarf(s[i], d, e0);
+    int best = 0;
+    for (int i = 1; i < 3; ++i)
+      if (Besser(s[i], bs[i], s[best], bs[best])) best = i;
+    Zustand neu = s[best];
+    double bn = bs[best];
+    const double A = bs[0] - 2 * bs[1] + bs[2];
+    if (std::isfinite(bs[0]) && std::isfinite(bs[1]) && std::isfinite(bs[2]) && A > 1e-9) {
+      // The vertex of the parabola through the three, at most three units away.
+      const double x = std::clamp(mitte + h * (bs[0] - bs[2]) / (2 * A), static_cast<double>(mitte) - 3 * h,
+                                  static_cast<double>(mitte) + 3 * h);
+      const Zustand sv = bei(static_cast<float>(x));
+      const double bv = Bedarf(sv, d, e0);
+      if (Besser(sv, bv, neu, bn)) {
+        neu = sv;
+        bn = bv;
+      }
+    }
+    if (!Besser(neu, bn, z, b)) return;  // nothing needs less height than the present speed
+    const float dv = std::fabs(neu.Fahrt - z.Fahrt);
+    z = neu;
+    b = bn;
+    if (dv < 0.5f) return;
   }
 }
 
 float SinkTangent(std::int32_t k, float v) {
   return (SinkAtSpeed(k, v + 0.1f) - SinkAtSpeed(k, v - 0.1f)) * v / 0.1f / 2 - SinkAtSpeed(k, v);
-}
-
-float Energiehoehe(float v, double e0) {
-  const double vs = v / 3.6;
-  return static_cast<float>((vs * vs - e0) / 2 / G);
 }
 
 void Warnung(const std::string& datei, int zeile, const std::string& was) {
@@ -324,6 +361,13 @@ bool SolveEndanflug(float& Fahrt, float& Kurs, float& Grundfahrt, float Dichte, 
     Reserve = EndanflugUnerreichbar;
     return false;
   };
+  // A speed that reaches the goal: its climb, its values and its margin.
+  auto geloest = [&](const Zustand& z, float d) {
+    Steigen = SinkTangent(flap, z.Fahrt);
+    schreibe(z);
+    Reserve = (Hoehendifferenz - eH) - d / z.GrundE;
+    return true;
+  };
 
   Zustand z;
   z.Kurs = Zielkurs;
@@ -337,7 +381,7 @@ bool SolveEndanflug(float& Fahrt, float& Kurs, float& Grundfahrt, float Dichte, 
   float R = d / Hoehendifferenz;
 
   // Flap phase: the first flap of the list that reaches the goal at its best
-  // glide (a strong headwind speeds it up by one parabolic step).
+  // glide (in a headwind at the speed where the glide needs least height).
   bool erreichbar = false;
   for (std::int32_t i = 0; i < BestFlapAnzahl && !erreichbar; ++i) {
     const BestFlapEintrag& e = BestFlapList[static_cast<std::size_t>(i)];
@@ -345,7 +389,7 @@ bool SolveEndanflug(float& Fahrt, float& Kurs, float& Grundfahrt, float Dichte, 
     z.E = e.Gleitzahl;
     flap = std::clamp<std::int32_t>(static_cast<std::int32_t>(Round(e.Klappe)), 1, FlapCount);
     GlideStateForFlap(z, Windfahrt, Windrichtung, Zielkurs, flap);
-    OptimizeGlideSpeed(z, Windfahrt, Windrichtung, Zielkurs, flap);
+    OptimizeGlideSpeed(z, Windfahrt, Windrichtung, Zielkurs, flap, d, e0);
     eH = Energiehoehe(z.Fahrt, e0);
     if (z.Fahrt > 0 && !z.Windfehler && Hoehendifferenz > eH) {
       R = d / (Hoehendifferenz - eH);
@@ -365,18 +409,23 @@ bool SolveEndanflug(float& Fahrt, float& Kurs, float& Grundfahrt, float Dichte, 
   }
 
   // Iteration: faster flight until the ground glide ratio meets the demand.
+  // Where it finds no such speed (a goal so close that the demand lies
+  // beyond every speed, no convergence, a speed costing more than the
+  // height), the last speed that reached the goal is flown: the goal is
+  // reachable, and its margin is that speed's.
+  Zustand letzte = z;
+  float letzteEH = eH;
+  auto zurueck = [&]() {
+    eH = letzteEH;
+    return geloest(letzte, d);
+  };
   std::array<float, 22> Es{}, err{};
   std::int32_t n = 0;
   Es[0] = z.E;
   err[0] = z.GrundE - R;
   for (;;) {
-    if (std::fabs(z.GrundE - R) < 0.1f) {
-      Steigen = SinkTangent(flap, z.Fahrt);
-      schreibe(z);
-      Reserve = (Hoehendifferenz - eH) - d / z.GrundE;
-      return true;
-    }
-    if (n > 19) return unerreichbar(z);
+    if (std::fabs(z.GrundE - R) < 0.1f) return geloest(z, d);
+    if (n > 19) return zurueck();
     float E = z.E;
     if (n == 0) {
       E = E - err[0] / 3;
@@ -389,7 +438,7 @@ bool SolveEndanflug(float& Fahrt, float& Kurs, float& Grundfahrt, float Dichte, 
       const float en = err[static_cast<std::size_t>(n)];
       if (j >= 0) {
         const float ej = err[static_cast<std::size_t>(j)];
-        if (std::fabs(en - ej) < 0.001f) return unerreichbar(z);
+        if (std::fabs(en - ej) < 0.001f) return zurueck();
         E = Es[static_cast<std::size_t>(j)] -
             (Es[static_cast<std::size_t>(n)] - Es[static_cast<std::size_t>(j)]) * ej / (en - ej);
       } else if (en < 1) {
@@ -407,18 +456,18 @@ bool SolveEndanflug(float& Fahrt, float& Kurs, float& Grundfahrt, float Dichte, 
     ++n;
     Iterationen = n;
     Es[static_cast<std::size_t>(n)] = z.E;
-    if (z.Fahrt == 0 || z.Windfehler) return unerreichbar(z);
-    eH = Energiehoehe(z.Fahrt, e0);
-    if (Hoehendifferenz <= eH) return unerreichbar(z);
+    if (!(z.Fahrt > 0) || z.Windfehler || !(z.Grundfahrt > 0) || !(z.GrundE > 0)) return zurueck();
+    const float eHn = Energiehoehe(z.Fahrt, e0);
+    if (Hoehendifferenz <= eHn) return zurueck();
+    eH = eHn;
     R = d / (Hoehendifferenz - eH);
     err[static_cast<std::size_t>(n)] = z.GrundE - R;
-    if (z.AnVne && err[static_cast<std::size_t>(n)] >= 0) {
+    if (err[static_cast<std::size_t>(n)] >= 0) {
+      letzte = z;
+      letzteEH = eH;
       // Even at the never-exceed speed the glide reaches the goal with
       // height to spare: fly Vne.
-      Steigen = SinkTangent(flap, z.Fahrt);
-      schreibe(z);
-      Reserve = (Hoehendifferenz - eH) - d / z.GrundE;
-      return true;
+      if (z.AnVne) return geloest(z, d);
     }
   }
 }

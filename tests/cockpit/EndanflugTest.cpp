@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -161,6 +162,68 @@ TEST_F(Endanflug, SolvedAndUnsolvedGoalsMatchTheGlideArithmetic) {
   }
 }
 
+// Whether a goal can be reached is decided by exact glide arithmetic: of all
+// speeds from the best glide to Vne, the one that needs the least height
+// (distance / ground speed x sink + the kinetic energy change) decides.  A
+// goal that some speed reaches is reported reachable with the true margin of
+// the speed shown, however short the glide; one that none reaches reports
+// the height missing at the best of them.
+TEST_F(Endanflug, ReachableExactlyWhenSomeSpeedReaches) {
+  LadeStandard();
+  const Fall faelle[] = {
+      // distance, height above the goal's ground (100 m of it the safety
+      // height), present speed
+      {"overhead with 200 m to spare", 0, 0, 90, 0, 300, 100, true, false},
+      {"0.1 km out with 20 m", 0, 0, 90, 0.1, 120, 100, true, false},
+      {"0.2 km out with 100 m", 0, 0, 90, 0.2, 200, 100, true, false},
+      {"0.5 km out with 30 m", 0, 0, 90, 0.5, 130, 100, true, false},
+      {"0.5 km out with 30 m, slow", 0, 0, 90, 0.5, 130, 80, true, false},
+      {"0.3 km out with 25 m, across the wind", 30, 0, 90, 0.3, 125, 110, true, false},
+      {"1 km out into a 40 km/h wind with 60 m", 40, 90, 90, 1, 160, 90, true, false},
+      {"60 km/h head wind, 25 km, just enough", 60, 90, 90, 25, 1632, 100, true, false},
+      {"80 km/h head wind, 20 km, just enough", 80, 90, 90, 20, 1834, 100, true, false},
+      {"60 km/h head wind, 25 km, 12 m short", 60, 90, 90, 25, 1612, 100, false, false},
+      {"80 km/h head wind, 20 km, 30 m short", 80, 90, 90, 20, 1795, 100, false, false},
+      {"0.2 km out, the speed change costs more than the height", 0, 0, 90, 0.2, 120, 0, false, false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const double hd = f.hoehe - 100;
+    // The least height any speed from the best glide on needs (the
+    // calculator never flies slower than the best glide).
+    double vBest = 60;
+    for (double v = 60; v <= Vne; v += 0.05)
+      if (Nachrechnen(kEineKlappe[0], v, f).E > Nachrechnen(kEineKlappe[0], vBest, f).E) vBest = v;
+    double wenigste = 1e9;
+    for (double v = vBest; v <= Vne; v += 0.05) {
+      const Nachrechnung r = Nachrechnen(kEineKlappe[0], v, f);
+      if (r.grundfahrt > 0) wenigste = std::min(wenigste, f.entfernung * 1000 / r.grundE + r.energie);
+    }
+    ASSERT_EQ(wenigste <= hd, f.geloest) << "the case lies on the side it names: " << wenigste;
+
+    float v = -1, kurs = -1, gs = -1, steigen = -777, sinken = -1, e = 0, ge = -1, reserve = 1, eh = -1;
+    std::int32_t klappe = -1, n = -1;
+    const bool ok = gw::SolveEndanflug(v, kurs, gs, Rho, Masse, f.windfahrt, f.windrichtung, f.kurs,
+                                       f.entfernung, static_cast<float>(hd), f.fahrt0, steigen, sinken, e, ge,
+                                       reserve, eh, klappe, n);
+    EXPECT_EQ(ok, f.geloest);
+    ASSERT_GT(v, 0);
+    EXPECT_LE(v, Vne + 1e-3);
+    // The margin is that of the speed shown.
+    const Nachrechnung r = Nachrechnen(kEineKlappe[0], v, f);
+    EXPECT_NEAR(eh, r.energie, 0.05);
+    EXPECT_NEAR(gs, r.grundfahrt, 0.05);
+    EXPECT_NEAR(f.entfernung * 1000 / r.grundE + r.energie + reserve, hd, 1.0) << "at " << v << " km/h";
+    if (f.geloest) {
+      EXPECT_GE(reserve, 0) << "reachable, at " << v << " km/h";
+      EXPECT_NE(steigen, -777) << "the climb is written when solved";
+    } else {
+      // Short by what the best speed misses.
+      EXPECT_NEAR(reserve, hd - wenigste, 1.0) << "at " << v << " km/h";
+    }
+  }
+}
+
 // The exits without a meaningful glide all report a margin far below the
 // pages' threshold, and overwrite what a previous goal left.
 TEST_F(Endanflug, FailedExitsAreUnreachable) {
@@ -174,7 +237,6 @@ TEST_F(Endanflug, FailedExitsAreUnreachable) {
       {"height difference below 10 m", 0, 0, 0.5, 9.9, 100, 90},
       {"head wind faster than any speed", 400, 90, 10, 1000, 100, 90},
       {"cross wind beyond the airspeed", 300, 0, 10, 1000, 100, 0},
-      {"the speed change costs more than the height", 0, 0, 0.2, 60, 0, 90},
   };
   for (const Ausgang& a : faelle) {
     SCOPED_TRACE(a.name);
