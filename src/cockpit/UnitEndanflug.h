@@ -58,10 +58,12 @@ void InitEndanflug(const std::string& Datei);
 
 // Arguments in the order of the flight computer's call; the outputs are
 // written through the references.  Returns true when a speed was found that
-// reaches the goal with the demanded glide ratio (or reaches it with height
-// to spare at the never-exceed speed).  Every unsolved case sets Reserve to
-// a negative margin: the height missing, or EndanflugUnerreichbar where
-// there is no meaningful one.
+// reaches the goal: the one with the demanded glide ratio, or, where none
+// has it (the never-exceed speed still arrives high, a glide so short that
+// every speed arrives high), the last speed tried that reaches, with its own
+// margin.  Every unsolved case sets Reserve to a negative margin: the height
+// missing at the speed that needs least, or EndanflugUnerreichbar where there
+// is no meaningful one.
 bool SolveEndanflug(float& Fahrt, float& Kurs, float& Grundfahrt, float Dichte, float Masse, float Windfahrt,
                     float Windrichtung, float Zielkurs, float Entfernung, float Hoehendifferenz, float Fahrt0,
                     float& Steigen, float& Sinken, float& Gleitzahl, float& GrundGleitzahl, float& Reserve,
