@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -231,29 +232,137 @@ bool ReadFlapPolar(const std::string& Datei) {
   return true;
 }
 
-bool PruefePolar(const std::string& Datei) {
-  for (std::int32_t k = 1; k <= FlapCount; ++k)
-    if (!(FlapVne[static_cast<std::size_t>(k)] > 0)) {
-      Warnung(Datei, 6, "no never-exceed speed for flap " + std::to_string(k));
+// The drag table's rows that the calculator reads: CL 0.0 .. 1.9, lines
+// 17 .. 36 (from CL 1.9 on it takes the drag as 1.0, so line 37 is never read).
+constexpr int GelesenePolarZeilen = 20;
+// What a wing can have: no wing has less drag than CdMin or glides flatter
+// than GleitzahlMax; a flat plate across the flow has about CdMax.
+constexpr float CdMin = 0.001f, CdMax = 2.0f, GleitzahlMax = 200.0f;
+constexpr float VneMax = 340.0f;                        // m/s, the speed of sound
+constexpr float KfMax = 1.0f;                           // an aspect ratio of 1 / pi
+constexpr float FlaecheMin = 1.0f, FlaecheMax = 1000.0f;  // m^2
+
+std::string Zahl(double v) {
+  std::array<char, 32> b{};
+  std::snprintf(b.data(), b.size(), "%g", v);
+  return b.data();
+}
+
+// Segment i of the drag table: x from the sum of i - 1 steps of 0.1 to the
+// sum of i steps, between rows i - 1 and i.
+std::int32_t Segment(float x) {
+  std::int32_t i = 0;
+  float summe = 0;
+  while (summe <= x) {
+    summe += 0.1f;
+    ++i;
+  }
+  return i;
+}
+
+float Segmentgrenze(std::int32_t i) {
+  float summe = 0;
+  for (std::int32_t j = 0; j < i; ++j) summe += 0.1f;
+  return summe;
+}
+
+// The drag of column kk on segment i at x: the induced part exactly, the
+// rest interpolated linearly between the two rows.
+float SegmentCd(std::size_t kk, std::int32_t i, float x) {
+  const auto& a = FlapPolarTable[static_cast<std::size_t>(i - 1)];
+  const auto& b = FlapPolarTable[static_cast<std::size_t>(i)];
+  const float restA = a[kk] - EndanflugKf * a[0] * a[0];
+  const float restB = b[kk] - EndanflugKf * b[0] * b[0];
+  const float spanne = b[0] - a[0];
+  const float rest = spanne != 0 ? restA + (restB - restA) * (x - a[0]) / spanne : restA;
+  return EndanflugKf * x * x + rest;
+}
+
+// The least drag of flap column kk on segment i: the drag is a parabola
+// opening upwards there, so its least value lies at an end or at its vertex.
+float KleinsterSegmentCd(std::size_t kk, std::int32_t i) {
+  const float lo = Segmentgrenze(i - 1), hi = std::min(Segmentgrenze(i), 1.9f);
+  float kleinster = std::min(SegmentCd(kk, i, lo), SegmentCd(kk, i, hi));
+  const auto& a = FlapPolarTable[static_cast<std::size_t>(i - 1)];
+  const auto& b = FlapPolarTable[static_cast<std::size_t>(i)];
+  const float spanne = b[0] - a[0];
+  if (EndanflugKf > 0) {
+    // kf x^2 + (slope of the rest) x + const
+    const float steigung =
+        spanne != 0 ? ((b[kk] - EndanflugKf * b[0] * b[0]) - (a[kk] - EndanflugKf * a[0] * a[0])) / spanne : 0;
+    const float scheitel = -steigung / (2 * EndanflugKf);
+    if (scheitel > lo && scheitel < hi) kleinster = std::min(kleinster, SegmentCd(kk, i, scheitel));
+  }
+  return kleinster;
+}
+
+// The values the calculator reads, against what a glider can have.  A
+// refused drag polar leaves its flap out (Brauchbar false); a refused
+// never-exceed speed leaves that flap's speeds uncapped; a refused wing
+// area, induced-drag factor or CL column leaves the calculator unavailable
+// (false).  Each refusal names the file and line.
+bool PruefePolar(const std::string& Datei, std::array<bool, EndanflugMaxKlappen + 1>& Brauchbar) {
+  Brauchbar = {};
+  for (std::int32_t k = 1; k <= FlapCount; ++k) {
+    float& vne = FlapVne[static_cast<std::size_t>(k)];
+    if (!(vne > 0 && vne <= VneMax * 3.6f)) {
+      ReportWarning(Datei + ", line 6: never-exceed speed " + Zahl(vne / 3.6) + " m/s of flap " +
+                    std::to_string(k) + " refused; the final glide does not cap that flap's speed");
+      vne = std::numeric_limits<float>::infinity();
+    }
+  }
+  EndanflugKf = static_cast<float>(EndanflugInduziert84 / 3.14159 / EndanflugInduziert85);
+  if (!(EndanflugKf >= 0 && EndanflugKf <= KfMax)) {
+    Warnung(Datei, 85,
+            "induced-drag values " + Zahl(EndanflugInduziert84) + " / " + Zahl(EndanflugInduziert85) +
+                " give no drag factor a wing can have");
+    return false;
+  }
+  if (!(EndanflugFlaeche >= FlaecheMin && EndanflugFlaeche <= FlaecheMax)) {
+    Warnung(Datei, 86, "wing area " + Zahl(EndanflugFlaeche) + " m^2 is not one a glider can have");
+    return false;
+  }
+  for (int r = 0; r < GelesenePolarZeilen; ++r) {
+    const float cl = FlapPolarTable[static_cast<std::size_t>(r)][0];
+    if (!(std::fabs(cl - 0.1f * static_cast<float>(r)) <= 0.05f)) {
+      Warnung(Datei, 17 + r, "CL " + Zahl(cl) + " where the line holds CL " + Zahl(0.1 * r));
       return false;
     }
-  EndanflugKf = static_cast<float>(EndanflugInduziert84 / 3.14159 / EndanflugInduziert85);
-  if (!std::isfinite(EndanflugKf) || EndanflugKf < 0) {
-    Warnung(Datei, 85,
-            "induced-drag values " + std::to_string(EndanflugInduziert84) + " / " +
-                std::to_string(EndanflugInduziert85) + " give no drag factor");
-    return false;
   }
-  if (!(EndanflugFlaeche > 0) || !std::isfinite(EndanflugFlaeche)) {
-    Warnung(Datei, 86, "no wing area");
-    return false;
-  }
-  for (int r = 0; r < EndanflugPolarZeilen; ++r)
-    for (std::int32_t k = 1; k <= FlapCount; ++k)
-      if (!(FlapPolarTable[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)] > 0)) {
-        Warnung(Datei, 17 + r, "a drag coefficient that is not positive (flap " + std::to_string(k) + ")");
-        return false;
+  for (std::int32_t k = 1; k <= FlapCount; ++k) {
+    const auto kk = static_cast<std::size_t>(k);
+    const std::string klappe = " of flap " + std::to_string(k);
+    const std::string ohne = "; the final glide leaves that flap out";
+    bool gut = true;
+    for (int r = 0; r < GelesenePolarZeilen && gut; ++r) {
+      const float cd = FlapPolarTable[static_cast<std::size_t>(r)][kk];
+      if (!(cd >= CdMin && cd <= CdMax)) {
+        ReportWarning(Datei + ", line " + std::to_string(17 + r) + ": drag coefficient " + Zahl(cd) + klappe +
+                      " is not one a wing can have" + ohne);
+        gut = false;
       }
+    }
+    for (std::int32_t i = 1; i < GelesenePolarZeilen && gut; ++i) {
+      const float cd = KleinsterSegmentCd(kk, i);
+      if (!(cd >= CdMin)) {
+        ReportWarning(Datei + ", lines " + std::to_string(16 + i) + " and " + std::to_string(17 + i) +
+                      ": with the induced drag of lines 84 and 85 the drag" + klappe + " falls to " + Zahl(cd) +
+                      " between them" + ohne);
+        gut = false;
+      }
+    }
+    for (std::int32_t c = 1; c < GleitZeilen && gut; ++c) {
+      const float cl = static_cast<float>(c) / 100.0f;
+      const float e = cl / FlapPolarCd(k, cl);
+      if (!(e <= GleitzahlMax)) {
+        ReportWarning(Datei + ", line " + std::to_string(17 + std::min(c / 10, GelesenePolarZeilen - 1)) +
+                      ": a glide ratio of " + Zahl(e) + " at CL " + Zahl(cl) + klappe + ", more than a wing gives" +
+                      ohne);
+        gut = false;
+      }
+    }
+    Brauchbar[kk] = gut;
+  }
   return true;
 }
 
@@ -262,21 +371,8 @@ bool PruefePolar(const std::string& Datei) {
 float FlapPolarCd(std::int32_t k, float CL) {
   if (!KlappeGueltig(k)) return 1.0f;
   const float x = std::fabs(CL);
-  if (x >= 1.9f) return 1.0f;
-  std::int32_t i = 0;
-  float summe = 0;
-  while (summe <= x) {
-    summe += 0.1f;
-    ++i;
-  }
-  const auto& a = FlapPolarTable[static_cast<std::size_t>(i - 1)];
-  const auto& b = FlapPolarTable[static_cast<std::size_t>(i)];
-  const auto kk = static_cast<std::size_t>(k);
-  const float restA = a[kk] - EndanflugKf * a[0] * a[0];
-  const float restB = b[kk] - EndanflugKf * b[0] * b[0];
-  const float spanne = b[0] - a[0];
-  const float rest = spanne != 0 ? restA + (restB - restA) * (x - a[0]) / spanne : restA;
-  return EndanflugKf * x * x + rest;
+  if (!(x < 1.9f)) return 1.0f;
+  return SegmentCd(static_cast<std::size_t>(k), Segment(x), x);
 }
 
 float SpeedFromCl(float CL) {
@@ -306,7 +402,8 @@ void InitEndanflug(const std::string& Datei) {
   BestFlapList = {};
   BestFlapAnzahl = 0;
   EndanflugKf = 0;
-  if (!ReadFlapPolar(Datei) || !PruefePolar(Datei)) {
+  std::array<bool, EndanflugMaxKlappen + 1> brauchbar{};
+  if (!ReadFlapPolar(Datei) || !PruefePolar(Datei, brauchbar)) {
     FlapCount = 0;
     return;
   }
@@ -316,7 +413,7 @@ void InitEndanflug(const std::string& Datei) {
     const float cl = static_cast<float>(c) / 100.0f;
     for (std::int32_t k = 1; k <= FlapCount; ++k) {
       const auto kk = static_cast<std::size_t>(k);
-      if (GleitMaxStufe[kk] != 0) continue;
+      if (!brauchbar[kk] || GleitMaxStufe[kk] != 0) continue;
       const float e = cl / FlapPolarCd(k, cl);
       GleitTabelle[static_cast<std::size_t>(c)][kk] = e;
       if (e < GleitTabelle[static_cast<std::size_t>(c - 1)][kk]) GleitMaxStufe[kk] = c - 1;
@@ -332,6 +429,11 @@ void InitEndanflug(const std::string& Datei) {
         }
       }
     }
+  }
+  if (BestFlapAnzahl <= 0) {
+    ReportWarning(Datei + ": no flap has a usable drag polar; the final-glide pages stay without values");
+    FlapCount = 0;
+    return;
   }
   EndanflugVerfuegbar = 1;
 }
