@@ -30,7 +30,7 @@ inline constexpr float EndanflugUnerreichbar = -99999.0f;
 // Row r: column 0 the CL as read (0.1 r), columns 1 .. FlapCount its CD per flap.
 extern std::int32_t FlapCount;
 extern std::array<std::array<float, EndanflugMaxKlappen + 1>, EndanflugPolarZeilen> FlapPolarTable;
-extern std::array<float, EndanflugMaxKlappen + 1> FlapVne;  // never-exceed speed per flap, km/h (line 6)
+extern std::array<float, EndanflugMaxKlappen + 1> FlapVne;  // never-exceed speed per flap, km/h (line 6; inf: none)
 extern float EndanflugInduziert84, EndanflugInduziert85;    // the induced-drag inputs of lines 84, 85
 extern float EndanflugKf;                                   // line 84 / 3.14159 / line 85
 extern float EndanflugFlaeche;                              // wing area, m^2 (line 86)
@@ -51,9 +51,12 @@ extern float EndanflugMasse, EndanflugDichte;
 // unsolved and the goal pages without values.
 extern Byte EndanflugVerfuegbar;
 
-// Datei: full path of the glider's aircraft data file.  A file that cannot
-// be read, or whose lines 6, 84, 85 or 86 give no usable value, is reported
-// (file and line) and leaves the calculator unavailable.
+// Datei: full path of the glider's aircraft data file.  Every value read is
+// checked against what a glider can have and a refused one is reported with
+// file and line: a flap whose drag polar is refused is left out, a refused
+// never-exceed speed leaves that flap's speeds uncapped; a file that cannot
+// be read, a refused wing area, induced-drag factor or CL column, or no
+// usable flap at all leaves the calculator unavailable.
 void InitEndanflug(const std::string& Datei);
 
 // Arguments in the order of the flight computer's call; the outputs are
