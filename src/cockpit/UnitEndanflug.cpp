@@ -238,8 +238,8 @@ constexpr int GelesenePolarZeilen = 20;
 // What a wing can have: no wing has less drag than CdMin or glides flatter
 // than GleitzahlMax; a flat plate across the flow has about CdMax.
 constexpr float CdMin = 0.001f, CdMax = 2.0f, GleitzahlMax = 200.0f;
-constexpr float VneMax = 340.0f;                        // m/s, the speed of sound
-constexpr float KfMax = 1.0f;                           // an aspect ratio of 1 / pi
+constexpr float VneMax = 340.0f;                          // m/s, the speed of sound
+constexpr float KfMax = 1.0f;                             // an aspect ratio of 1 / pi
 constexpr float FlaecheMin = 1.0f, FlaecheMax = 1000.0f;  // m^2
 
 std::string Zahl(double v) {
@@ -289,7 +289,8 @@ float KleinsterSegmentCd(std::size_t kk, std::int32_t i) {
   if (EndanflugKf > 0) {
     // kf x^2 + (slope of the rest) x + const
     const float steigung =
-        spanne != 0 ? ((b[kk] - EndanflugKf * b[0] * b[0]) - (a[kk] - EndanflugKf * a[0] * a[0])) / spanne : 0;
+        spanne != 0 ? ((b[kk] - EndanflugKf * b[0] * b[0]) - (a[kk] - EndanflugKf * a[0] * a[0])) / spanne
+                    : 0;
     const float scheitel = -steigung / (2 * EndanflugKf);
     if (scheitel > lo && scheitel < hi) kleinster = std::min(kleinster, SegmentCd(kk, i, scheitel));
   }
@@ -346,8 +347,8 @@ bool PruefePolar(const std::string& Datei, std::array<bool, EndanflugMaxKlappen 
       const float cd = KleinsterSegmentCd(kk, i);
       if (!(cd >= CdMin)) {
         ReportWarning(Datei + ", lines " + std::to_string(16 + i) + " and " + std::to_string(17 + i) +
-                      ": with the induced drag of lines 84 and 85 the drag" + klappe + " falls to " + Zahl(cd) +
-                      " between them" + ohne);
+                      ": with the induced drag of lines 84 and 85 the drag" + klappe + " falls to " +
+                      Zahl(cd) + " between them" + ohne);
         gut = false;
       }
     }
@@ -356,8 +357,8 @@ bool PruefePolar(const std::string& Datei, std::array<bool, EndanflugMaxKlappen 
       const float e = cl / FlapPolarCd(k, cl);
       if (!(e <= GleitzahlMax)) {
         ReportWarning(Datei + ", line " + std::to_string(17 + std::min(c / 10, GelesenePolarZeilen - 1)) +
-                      ": a glide ratio of " + Zahl(e) + " at CL " + Zahl(cl) + klappe + ", more than a wing gives" +
-                      ohne);
+                      ": a glide ratio of " + Zahl(e) + " at CL " + Zahl(cl) + klappe +
+                      ", more than a wing gives" + ohne);
         gut = false;
       }
     }

@@ -30,10 +30,11 @@ inline constexpr float EndanflugUnerreichbar = -99999.0f;
 // Row r: column 0 the CL as read (0.1 r), columns 1 .. FlapCount its CD per flap.
 extern std::int32_t FlapCount;
 extern std::array<std::array<float, EndanflugMaxKlappen + 1>, EndanflugPolarZeilen> FlapPolarTable;
-extern std::array<float, EndanflugMaxKlappen + 1> FlapVne;  // never-exceed speed per flap, km/h (line 6; inf: none)
-extern float EndanflugInduziert84, EndanflugInduziert85;    // the induced-drag inputs of lines 84, 85
-extern float EndanflugKf;                                   // line 84 / 3.14159 / line 85
-extern float EndanflugFlaeche;                              // wing area, m^2 (line 86)
+// Never-exceed speed per flap, km/h (line 6); infinite where the file gives none usable.
+extern std::array<float, EndanflugMaxKlappen + 1> FlapVne;
+extern float EndanflugInduziert84, EndanflugInduziert85;  // the induced-drag inputs of lines 84, 85
+extern float EndanflugKf;                                 // line 84 / 3.14159 / line 85
+extern float EndanflugFlaeche;                            // wing area, m^2 (line 86)
 // Glide ratio CL / CD of flap k at CL = row / 100 (row 0 is 0).
 extern std::array<std::array<float, EndanflugMaxKlappen + 1>, GleitZeilen> GleitTabelle;
 // Per flap the row of the best glide ratio (the last before it first falls); 0 = none.

@@ -203,9 +203,9 @@ TEST_F(Endanflug, ReachableExactlyWhenSomeSpeedReaches) {
 
     float v = -1, kurs = -1, gs = -1, steigen = -777, sinken = -1, e = 0, ge = -1, reserve = 1, eh = -1;
     std::int32_t klappe = -1, n = -1;
-    const bool ok = gw::SolveEndanflug(v, kurs, gs, Rho, Masse, f.windfahrt, f.windrichtung, f.kurs,
-                                       f.entfernung, static_cast<float>(hd), f.fahrt0, steigen, sinken, e, ge,
-                                       reserve, eh, klappe, n);
+    const bool ok =
+        gw::SolveEndanflug(v, kurs, gs, Rho, Masse, f.windfahrt, f.windrichtung, f.kurs, f.entfernung,
+                           static_cast<float>(hd), f.fahrt0, steigen, sinken, e, ge, reserve, eh, klappe, n);
     EXPECT_EQ(ok, f.geloest);
     ASSERT_GT(v, 0);
     EXPECT_LE(v, Vne + 1e-3);
@@ -303,7 +303,9 @@ TEST_F(Endanflug, ValuesAGliderCannotHaveAreRefusedWithTheirLine) {
   const std::string eine = ACdata(kEineKlappe, "1", kf84, kf85);
   const std::vector<Klappe> zweiK = {{0.010, -0.010}, {0.014, -0.012}};
   const std::string zwei = ACdata(zweiK, "2", kf84, kf85);
-  auto cdZeile = [](double cl, double cd1, double cd2) { return Zahl(cl) + " " + Zahl(cd1) + " " + Zahl(cd2); };
+  auto cdZeile = [](double cl, double cd1, double cd2) {
+    return Zahl(cl) + " " + Zahl(cd1) + " " + Zahl(cd2);
+  };
   // A drag of 0.004 at every CL, without induced drag.
   std::string flach = ACdata(kEineKlappe, "1", 0.0, 1.0);
   for (int r = 0; r <= 20; ++r) flach = MitZeile(flach, 17 + r, Zahl(0.1 * r) + " 0.004");
@@ -316,8 +318,8 @@ TEST_F(Endanflug, ValuesAGliderCannotHaveAreRefusedWithTheirLine) {
   };
   const Datei faelle[] = {
       {"a 0 in the CL 2.0 row, never read", MitZeile(eine, 37, "2.0 0"), nullptr, true, 1},
-      {"a never-exceed speed of 0", MitZeile(eine, 6, "0"), "line 6: never-exceed speed 0 m/s of flap 1", true,
-       1},
+      {"a never-exceed speed of 0", MitZeile(eine, 6, "0"), "line 6: never-exceed speed 0 m/s of flap 1",
+       true, 1},
       {"a never-exceed speed of 3.4e38", MitZeile(eine, 6, "3.4e38"), "line 6: never-exceed speed", true, 1},
       {"a drag coefficient of 1e-45", MitZeile(eine, 22, "0.5 1e-45"),
        "line 22: drag coefficient 1.4013e-45 of flap 1", false, 0},
@@ -327,17 +329,19 @@ TEST_F(Endanflug, ValuesAGliderCannotHaveAreRefusedWithTheirLine) {
        "line 30: drag coefficient 3.4e+38 of flap 1", false, 0},
       {"flap 2 damaged: flap 1 flies on", MitZeile(zwei, 25, cdZeile(0.8, Cd(zweiK[0], 0.8), 1e-45)),
        "line 25: drag coefficient 1.4013e-45 of flap 2", true, 1},
-      {"a CL column out of its line", MitZeile(eine, 20, "7.5 0.02"), "line 20: CL 7.5 where the line holds CL 0.3",
-       false, 0},
-      {"a wing area of 1e-30", ACdata(kEineKlappe, "1", kf84, kf85, 1e-30), "line 86: wing area 1e-30", false, 0},
-      {"an induced-drag numerator of 1e30", ACdata(kEineKlappe, "1", 1e30, kf85), "line 85: induced-drag values",
-       false, 0},
+      {"a CL column out of its line", MitZeile(eine, 20, "7.5 0.02"),
+       "line 20: CL 7.5 where the line holds CL 0.3", false, 0},
+      {"a wing area of 1e-30", ACdata(kEineKlappe, "1", kf84, kf85, 1e-30), "line 86: wing area 1e-30", false,
+       0},
+      {"an induced-drag numerator of 1e30", ACdata(kEineKlappe, "1", 1e30, kf85),
+       "line 85: induced-drag values", false, 0},
       // The rows hold a constant drag that the induced part, taken out and
       // put back, bends below zero between them.
       {"an induced drag that bends the drag below zero between the rows",
-       ACdata({{0.002, 0}}, "1", 0.9 * 3.14159, 1.0), "lines 17 and 18: with the induced drag of lines 84 and 85",
-       false, 0},
-      {"a glide ratio no wing gives", flach, "line 25: a glide ratio of 202.5 at CL 0.81 of flap 1", false, 0},
+       ACdata({{0.002, 0}}, "1", 0.9 * 3.14159, 1.0),
+       "lines 17 and 18: with the induced drag of lines 84 and 85", false, 0},
+      {"a glide ratio no wing gives", flach, "line 25: a glide ratio of 202.5 at CL 0.81 of flap 1", false,
+       0},
   };
   for (const Datei& d : faelle) {
     SCOPED_TRACE(d.name);
@@ -359,8 +363,8 @@ TEST_F(Endanflug, ValuesAGliderCannotHaveAreRefusedWithTheirLine) {
     }
     float v = 0, kurs = 0, gs = 0, steigen = 0, sinken = 0, e = 0, ge = 0, reserve = 0, eh = 0;
     std::int32_t klappe = 0, n = 0;
-    const bool ok = gw::SolveEndanflug(v, kurs, gs, Rho, Masse, 0, 0, 90, 10, 1000, 100, steigen, sinken, e, ge,
-                                       reserve, eh, klappe, n);
+    const bool ok = gw::SolveEndanflug(v, kurs, gs, Rho, Masse, 0, 0, 90, 10, 1000, 100, steigen, sinken, e,
+                                       ge, reserve, eh, klappe, n);
     EXPECT_EQ(ok, d.verfuegbar);
     for (float x : {v, kurs, gs, steigen, sinken, e, ge, reserve, eh}) EXPECT_TRUE(std::isfinite(x));
     if (d.verfuegbar) {
