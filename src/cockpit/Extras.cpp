@@ -45,12 +45,13 @@ void Lampe(std::int32_t rechts, std::int32_t unten, float r, float g, float b, f
   glEnd();
 }
 
-// Text centred in a box of the panel (offsets of its centre and size in mm).
+// Text centred in a box of the panel (offsets of its centre and size in mm);
+// the text is 1.8 box heights tall.
 void Anzeige(const char* text, float rechts, float unten, float breite, float hoehe, std::int32_t groesse,
              float r, float g, float b) {
   const Punkt3& p = ACRecord.PanelPunkt;
   GLText3D(groesse, text, p.x, p.y + rechts / 1000.0f, p.z + unten / 1000.0f, breite / 1000.0f,
-           hoehe / 2000.0f, r, g, b);
+           hoehe / 1000.0f, r, g, b);
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ void DrawAltimeter() {
     const Punkt3& p = ACRecord.PanelPunkt;
     const float k = PanelMassstab > 0 ? PanelMassstab : 1.0f;
     GLText3D(static_cast<std::int32_t>(Trunc(feld[3] / k)), text.data(), p.x, p.y + feld[0] / 1000.0f,
-             p.z + feld[1] / 1000.0f, feld[2] / 1000.0f, feld[3] / 2000.0f, 190 / 255.0f, 190 / 255.0f,
+             p.z + feld[1] / 1000.0f, feld[2] / 1000.0f, feld[3] / 1000.0f, 190 / 255.0f, 190 / 255.0f,
              190 / 255.0f);
   }
   // 2. to 4. The two hands about record 1's pivot.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <limits>
 #include <string>
 
 #include "platform/Report.h"
@@ -109,44 +111,80 @@ void GlideStateForFlap(Zustand& z, float Windfahrt, float Windrichtung, float Zi
   z.GrundE = z.Grundfahrt / z.Sinken / 3.6f;
 }
 
-// One parabolic step toward the best glide over the ground in a headwind.
-void OptimizeGlideSpeed(Zustand& z, float Windfahrt, float Windrichtung, float Zielkurs, std::int32_t k) {
+float Energiehoehe(float v, double e0) {
+  const double vs = v / 3.6;
+  return static_cast<float>((vs * vs - e0) / 2 / G);
+}
+
+// The height a glide of d metres in state z needs: the glide over the
+// ground plus the change to its speed; infinite when it makes no way.
+double Bedarf(const Zustand& z, float d, double e0) {
+  if (!(z.Fahrt > 0) || z.Windfehler || !(z.Grundfahrt > 0) || !(z.GrundE > 0))
+    return std::numeric_limits<double>::infinity();
+  return d / z.GrundE + Energiehoehe(z.Fahrt, e0);
+}
+
+// a is the better glide than b: it needs less height; of two that make no
+// way, the one that loses less ground (a step towards a speed that does).
+bool Besser(const Zustand& a, double ba, const Zustand& b, double bb) {
+  if (ba < bb) return true;
+  if (ba > bb || std::isfinite(ba)) return false;
+  const bool aGut = a.Fahrt > 0 && !a.Windfehler, bGut = b.Fahrt > 0 && !b.Windfehler;
+  return aGut && (!bGut || a.GrundE > b.GrundE);
+}
+
+// In a headwind: from the best glide, faster flight until the glide needs the
+// least height.  Parabolic steps over the glide ratio through the air (one
+// unit apart, never slower than the best glide) until the speed settles; a
+// step is taken only when it needs less height.
+void OptimizeGlideSpeed(Zustand& z, float Windfahrt, float Windrichtung, float Zielkurs, std::int32_t k,
+                        float d, double e0) {
   if (z.Fahrt - z.Grundfahrt < 5.0f) return;
-  const Zustand z0 = z;
-  const float g0 = z0.GrundE, h = -1.0f;
-  z.E = z0.E + h;
-  GlideStateForFlap(z, Windfahrt, Windrichtung, Zielkurs, k);
-  const float g1 = z.GrundE;
-  if (z.Fahrt == 0 || z.Windfehler || g1 <= g0) {
-    z = z0;
-    return;
-  }
-  const Zustand z1 = z;
-  z.E = z0.E + 2 * h;
-  GlideStateForFlap(z, Windfahrt, Windrichtung, Zielkurs, k);
-  const float g2 = z.GrundE;
-  const bool z2Gut = z.Fahrt > 0 && !z.Windfehler;
-  const Zustand z2 = z;
-  const float A = (g2 - 2 * g1 + g0) / 2 / h / h;
-  if (z2Gut && A < -1e-6f) {
-    // A real maximum: its vertex.
-    const float B = (g0 - g1) / h + A * h;
-    z.E = z0.E + B / 2 / A;
-    GlideStateForFlap(z, Windfahrt, Windrichtung, Zielkurs, k);
-    if (z.Fahrt == 0 || z.Windfehler) z = z1;
-  } else {
-    // No maximum within reach of the step: the better of the two steps.
-    z = (z2Gut && g2 > g1) ? z2 : z1;
+  const std::int32_t top = GleitMaxStufe[static_cast<std::size_t>(k)];
+  if (top <= 0) return;
+  const float Emax = GleitTabelle[static_cast<std::size_t>(top)][static_cast<std::size_t>(k)];
+  auto bei = [&](float E) {
+    Zustand s = z;
+    s.E = std::min(E, Emax);
+    GlideStateForFlap(s, Windfahrt, Windrichtung, Zielkurs, k);
+    return s;
+  };
+  constexpr float h = 1.0f;
+  double b = Bedarf(z, d, e0);
+  for (int schritt = 0; schritt < 12; ++schritt) {
+    // Three glide ratios one unit apart about (or, at the best glide, below)
+    // the present one.
+    const float mitte = std::min(z.E, Emax - h);
+    const Zustand s[3] = {bei(mitte - h), mitte == z.E ? z : bei(mitte), bei(mitte + h)};
+    double bs[3];
+    for (int i = 0; i < 3; ++i) bs[i] = Bedarf(s[i], d, e0);
+    int best = 0;
+    for (int i = 1; i < 3; ++i)
+      if (Besser(s[i], bs[i], s[best], bs[best])) best = i;
+    Zustand neu = s[best];
+    double bn = bs[best];
+    const double A = bs[0] - 2 * bs[1] + bs[2];
+    if (std::isfinite(bs[0]) && std::isfinite(bs[1]) && std::isfinite(bs[2]) && A > 1e-9) {
+      // The vertex of the parabola through the three, at most three units away.
+      const double x = std::clamp(mitte + h * (bs[0] - bs[2]) / (2 * A), static_cast<double>(mitte) - 3 * h,
+                                  static_cast<double>(mitte) + 3 * h);
+      const Zustand sv = bei(static_cast<float>(x));
+      const double bv = Bedarf(sv, d, e0);
+      if (Besser(sv, bv, neu, bn)) {
+        neu = sv;
+        bn = bv;
+      }
+    }
+    if (!Besser(neu, bn, z, b)) return;  // nothing needs less height than the present speed
+    const float dv = std::fabs(neu.Fahrt - z.Fahrt);
+    z = neu;
+    b = bn;
+    if (dv < 0.5f) return;
   }
 }
 
 float SinkTangent(std::int32_t k, float v) {
   return (SinkAtSpeed(k, v + 0.1f) - SinkAtSpeed(k, v - 0.1f)) * v / 0.1f / 2 - SinkAtSpeed(k, v);
-}
-
-float Energiehoehe(float v, double e0) {
-  const double vs = v / 3.6;
-  return static_cast<float>((vs * vs - e0) / 2 / G);
 }
 
 void Warnung(const std::string& datei, int zeile, const std::string& was) {
@@ -194,29 +232,138 @@ bool ReadFlapPolar(const std::string& Datei) {
   return true;
 }
 
-bool PruefePolar(const std::string& Datei) {
-  for (std::int32_t k = 1; k <= FlapCount; ++k)
-    if (!(FlapVne[static_cast<std::size_t>(k)] > 0)) {
-      Warnung(Datei, 6, "no never-exceed speed for flap " + std::to_string(k));
+// The drag table's rows that the calculator reads: CL 0.0 .. 1.9, lines
+// 17 .. 36 (from CL 1.9 on it takes the drag as 1.0, so line 37 is never read).
+constexpr int GelesenePolarZeilen = 20;
+// What a wing can have: no wing has less drag than CdMin or glides flatter
+// than GleitzahlMax; a flat plate across the flow has about CdMax.
+constexpr float CdMin = 0.001f, CdMax = 2.0f, GleitzahlMax = 200.0f;
+constexpr float VneMax = 340.0f;                          // m/s, the speed of sound
+constexpr float KfMax = 1.0f;                             // an aspect ratio of 1 / pi
+constexpr float FlaecheMin = 1.0f, FlaecheMax = 1000.0f;  // m^2
+
+std::string Zahl(double v) {
+  std::array<char, 32> b{};
+  std::snprintf(b.data(), b.size(), "%g", v);
+  return b.data();
+}
+
+// Segment i of the drag table: x from the sum of i - 1 steps of 0.1 to the
+// sum of i steps, between rows i - 1 and i.
+std::int32_t Segment(float x) {
+  std::int32_t i = 0;
+  float summe = 0;
+  while (summe <= x) {
+    summe += 0.1f;
+    ++i;
+  }
+  return i;
+}
+
+float Segmentgrenze(std::int32_t i) {
+  float summe = 0;
+  for (std::int32_t j = 0; j < i; ++j) summe += 0.1f;
+  return summe;
+}
+
+// The drag of column kk on segment i at x: the induced part exactly, the
+// rest interpolated linearly between the two rows.
+float SegmentCd(std::size_t kk, std::int32_t i, float x) {
+  const auto& a = FlapPolarTable[static_cast<std::size_t>(i - 1)];
+  const auto& b = FlapPolarTable[static_cast<std::size_t>(i)];
+  const float restA = a[kk] - EndanflugKf * a[0] * a[0];
+  const float restB = b[kk] - EndanflugKf * b[0] * b[0];
+  const float spanne = b[0] - a[0];
+  const float rest = spanne != 0 ? restA + (restB - restA) * (x - a[0]) / spanne : restA;
+  return EndanflugKf * x * x + rest;
+}
+
+// The least drag of flap column kk on segment i: the drag is a parabola
+// opening upwards there, so its least value lies at an end or at its vertex.
+float KleinsterSegmentCd(std::size_t kk, std::int32_t i) {
+  const float lo = Segmentgrenze(i - 1), hi = std::min(Segmentgrenze(i), 1.9f);
+  float kleinster = std::min(SegmentCd(kk, i, lo), SegmentCd(kk, i, hi));
+  const auto& a = FlapPolarTable[static_cast<std::size_t>(i - 1)];
+  const auto& b = FlapPolarTable[static_cast<std::size_t>(i)];
+  const float spanne = b[0] - a[0];
+  if (EndanflugKf > 0) {
+    // kf x^2 + (slope of the rest) x + const
+    const float steigung =
+        spanne != 0 ? ((b[kk] - EndanflugKf * b[0] * b[0]) - (a[kk] - EndanflugKf * a[0] * a[0])) / spanne
+                    : 0;
+    const float scheitel = -steigung / (2 * EndanflugKf);
+    if (scheitel > lo && scheitel < hi) kleinster = std::min(kleinster, SegmentCd(kk, i, scheitel));
+  }
+  return kleinster;
+}
+
+// The values the calculator reads, against what a glider can have.  A
+// refused drag polar leaves its flap out (Brauchbar false); a refused
+// never-exceed speed leaves that flap's speeds uncapped; a refused wing
+// area, induced-drag factor or CL column leaves the calculator unavailable
+// (false).  Each refusal names the file and line.
+bool PruefePolar(const std::string& Datei, std::array<bool, EndanflugMaxKlappen + 1>& Brauchbar) {
+  Brauchbar = {};
+  for (std::int32_t k = 1; k <= FlapCount; ++k) {
+    float& vne = FlapVne[static_cast<std::size_t>(k)];
+    if (!(vne > 0 && vne <= VneMax * 3.6f)) {
+      ReportWarning(Datei + ", line 6: never-exceed speed " + Zahl(vne / 3.6) + " m/s of flap " +
+                    std::to_string(k) + " refused; the final glide does not cap that flap's speed");
+      vne = std::numeric_limits<float>::infinity();
+    }
+  }
+  EndanflugKf = static_cast<float>(EndanflugInduziert84 / 3.14159 / EndanflugInduziert85);
+  if (!(EndanflugKf >= 0 && EndanflugKf <= KfMax)) {
+    Warnung(Datei, 85,
+            "induced-drag values " + Zahl(EndanflugInduziert84) + " / " + Zahl(EndanflugInduziert85) +
+                " give no drag factor a wing can have");
+    return false;
+  }
+  if (!(EndanflugFlaeche >= FlaecheMin && EndanflugFlaeche <= FlaecheMax)) {
+    Warnung(Datei, 86, "wing area " + Zahl(EndanflugFlaeche) + " m^2 is not one a glider can have");
+    return false;
+  }
+  for (int r = 0; r < GelesenePolarZeilen; ++r) {
+    const float cl = FlapPolarTable[static_cast<std::size_t>(r)][0];
+    if (!(std::fabs(cl - 0.1f * static_cast<float>(r)) <= 0.05f)) {
+      Warnung(Datei, 17 + r, "CL " + Zahl(cl) + " where the line holds CL " + Zahl(0.1 * r));
       return false;
     }
-  EndanflugKf = static_cast<float>(EndanflugInduziert84 / 3.14159 / EndanflugInduziert85);
-  if (!std::isfinite(EndanflugKf) || EndanflugKf < 0) {
-    Warnung(Datei, 85,
-            "induced-drag values " + std::to_string(EndanflugInduziert84) + " / " +
-                std::to_string(EndanflugInduziert85) + " give no drag factor");
-    return false;
   }
-  if (!(EndanflugFlaeche > 0) || !std::isfinite(EndanflugFlaeche)) {
-    Warnung(Datei, 86, "no wing area");
-    return false;
-  }
-  for (int r = 0; r < EndanflugPolarZeilen; ++r)
-    for (std::int32_t k = 1; k <= FlapCount; ++k)
-      if (!(FlapPolarTable[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)] > 0)) {
-        Warnung(Datei, 17 + r, "a drag coefficient that is not positive (flap " + std::to_string(k) + ")");
-        return false;
+  for (std::int32_t k = 1; k <= FlapCount; ++k) {
+    const auto kk = static_cast<std::size_t>(k);
+    const std::string klappe = " of flap " + std::to_string(k);
+    const std::string ohne = "; the final glide leaves that flap out";
+    bool gut = true;
+    for (int r = 0; r < GelesenePolarZeilen && gut; ++r) {
+      const float cd = FlapPolarTable[static_cast<std::size_t>(r)][kk];
+      if (!(cd >= CdMin && cd <= CdMax)) {
+        ReportWarning(Datei + ", line " + std::to_string(17 + r) + ": drag coefficient " + Zahl(cd) + klappe +
+                      " is not one a wing can have" + ohne);
+        gut = false;
       }
+    }
+    for (std::int32_t i = 1; i < GelesenePolarZeilen && gut; ++i) {
+      const float cd = KleinsterSegmentCd(kk, i);
+      if (!(cd >= CdMin)) {
+        ReportWarning(Datei + ", lines " + std::to_string(16 + i) + " and " + std::to_string(17 + i) +
+                      ": with the induced drag of lines 84 and 85 the drag" + klappe + " falls to " +
+                      Zahl(cd) + " between them" + ohne);
+        gut = false;
+      }
+    }
+    for (std::int32_t c = 1; c < GleitZeilen && gut; ++c) {
+      const float cl = static_cast<float>(c) / 100.0f;
+      const float e = cl / FlapPolarCd(k, cl);
+      if (!(e <= GleitzahlMax)) {
+        ReportWarning(Datei + ", line " + std::to_string(17 + std::min(c / 10, GelesenePolarZeilen - 1)) +
+                      ": a glide ratio of " + Zahl(e) + " at CL " + Zahl(cl) + klappe +
+                      ", more than a wing gives" + ohne);
+        gut = false;
+      }
+    }
+    Brauchbar[kk] = gut;
+  }
   return true;
 }
 
@@ -225,21 +372,8 @@ bool PruefePolar(const std::string& Datei) {
 float FlapPolarCd(std::int32_t k, float CL) {
   if (!KlappeGueltig(k)) return 1.0f;
   const float x = std::fabs(CL);
-  if (x >= 1.9f) return 1.0f;
-  std::int32_t i = 0;
-  float summe = 0;
-  while (summe <= x) {
-    summe += 0.1f;
-    ++i;
-  }
-  const auto& a = FlapPolarTable[static_cast<std::size_t>(i - 1)];
-  const auto& b = FlapPolarTable[static_cast<std::size_t>(i)];
-  const auto kk = static_cast<std::size_t>(k);
-  const float restA = a[kk] - EndanflugKf * a[0] * a[0];
-  const float restB = b[kk] - EndanflugKf * b[0] * b[0];
-  const float spanne = b[0] - a[0];
-  const float rest = spanne != 0 ? restA + (restB - restA) * (x - a[0]) / spanne : restA;
-  return EndanflugKf * x * x + rest;
+  if (!(x < 1.9f)) return 1.0f;
+  return SegmentCd(static_cast<std::size_t>(k), Segment(x), x);
 }
 
 float SpeedFromCl(float CL) {
@@ -269,7 +403,8 @@ void InitEndanflug(const std::string& Datei) {
   BestFlapList = {};
   BestFlapAnzahl = 0;
   EndanflugKf = 0;
-  if (!ReadFlapPolar(Datei) || !PruefePolar(Datei)) {
+  std::array<bool, EndanflugMaxKlappen + 1> brauchbar{};
+  if (!ReadFlapPolar(Datei) || !PruefePolar(Datei, brauchbar)) {
     FlapCount = 0;
     return;
   }
@@ -279,7 +414,7 @@ void InitEndanflug(const std::string& Datei) {
     const float cl = static_cast<float>(c) / 100.0f;
     for (std::int32_t k = 1; k <= FlapCount; ++k) {
       const auto kk = static_cast<std::size_t>(k);
-      if (GleitMaxStufe[kk] != 0) continue;
+      if (!brauchbar[kk] || GleitMaxStufe[kk] != 0) continue;
       const float e = cl / FlapPolarCd(k, cl);
       GleitTabelle[static_cast<std::size_t>(c)][kk] = e;
       if (e < GleitTabelle[static_cast<std::size_t>(c - 1)][kk]) GleitMaxStufe[kk] = c - 1;
@@ -295,6 +430,11 @@ void InitEndanflug(const std::string& Datei) {
         }
       }
     }
+  }
+  if (BestFlapAnzahl <= 0) {
+    ReportWarning(Datei + ": no flap has a usable drag polar; the final-glide pages stay without values");
+    FlapCount = 0;
+    return;
   }
   EndanflugVerfuegbar = 1;
 }
@@ -324,6 +464,13 @@ bool SolveEndanflug(float& Fahrt, float& Kurs, float& Grundfahrt, float Dichte, 
     Reserve = EndanflugUnerreichbar;
     return false;
   };
+  // A speed that reaches the goal: its climb, its values and its margin.
+  auto geloest = [&](const Zustand& z, float d) {
+    Steigen = SinkTangent(flap, z.Fahrt);
+    schreibe(z);
+    Reserve = (Hoehendifferenz - eH) - d / z.GrundE;
+    return true;
+  };
 
   Zustand z;
   z.Kurs = Zielkurs;
@@ -337,7 +484,7 @@ bool SolveEndanflug(float& Fahrt, float& Kurs, float& Grundfahrt, float Dichte, 
   float R = d / Hoehendifferenz;
 
   // Flap phase: the first flap of the list that reaches the goal at its best
-  // glide (a strong headwind speeds it up by one parabolic step).
+  // glide (in a headwind at the speed where the glide needs least height).
   bool erreichbar = false;
   for (std::int32_t i = 0; i < BestFlapAnzahl && !erreichbar; ++i) {
     const BestFlapEintrag& e = BestFlapList[static_cast<std::size_t>(i)];
@@ -345,7 +492,7 @@ bool SolveEndanflug(float& Fahrt, float& Kurs, float& Grundfahrt, float Dichte, 
     z.E = e.Gleitzahl;
     flap = std::clamp<std::int32_t>(static_cast<std::int32_t>(Round(e.Klappe)), 1, FlapCount);
     GlideStateForFlap(z, Windfahrt, Windrichtung, Zielkurs, flap);
-    OptimizeGlideSpeed(z, Windfahrt, Windrichtung, Zielkurs, flap);
+    OptimizeGlideSpeed(z, Windfahrt, Windrichtung, Zielkurs, flap, d, e0);
     eH = Energiehoehe(z.Fahrt, e0);
     if (z.Fahrt > 0 && !z.Windfehler && Hoehendifferenz > eH) {
       R = d / (Hoehendifferenz - eH);
@@ -365,18 +512,23 @@ bool SolveEndanflug(float& Fahrt, float& Kurs, float& Grundfahrt, float Dichte, 
   }
 
   // Iteration: faster flight until the ground glide ratio meets the demand.
+  // Where it finds no such speed (a goal so close that the demand lies
+  // beyond every speed, no convergence, a speed costing more than the
+  // height), the last speed that reached the goal is flown: the goal is
+  // reachable, and its margin is that speed's.
+  Zustand letzte = z;
+  float letzteEH = eH;
+  auto zurueck = [&]() {
+    eH = letzteEH;
+    return geloest(letzte, d);
+  };
   std::array<float, 22> Es{}, err{};
   std::int32_t n = 0;
   Es[0] = z.E;
   err[0] = z.GrundE - R;
   for (;;) {
-    if (std::fabs(z.GrundE - R) < 0.1f) {
-      Steigen = SinkTangent(flap, z.Fahrt);
-      schreibe(z);
-      Reserve = (Hoehendifferenz - eH) - d / z.GrundE;
-      return true;
-    }
-    if (n > 19) return unerreichbar(z);
+    if (std::fabs(z.GrundE - R) < 0.1f) return geloest(z, d);
+    if (n > 19) return zurueck();
     float E = z.E;
     if (n == 0) {
       E = E - err[0] / 3;
@@ -389,7 +541,7 @@ bool SolveEndanflug(float& Fahrt, float& Kurs, float& Grundfahrt, float Dichte, 
       const float en = err[static_cast<std::size_t>(n)];
       if (j >= 0) {
         const float ej = err[static_cast<std::size_t>(j)];
-        if (std::fabs(en - ej) < 0.001f) return unerreichbar(z);
+        if (std::fabs(en - ej) < 0.001f) return zurueck();
         E = Es[static_cast<std::size_t>(j)] -
             (Es[static_cast<std::size_t>(n)] - Es[static_cast<std::size_t>(j)]) * ej / (en - ej);
       } else if (en < 1) {
@@ -407,18 +559,18 @@ bool SolveEndanflug(float& Fahrt, float& Kurs, float& Grundfahrt, float Dichte, 
     ++n;
     Iterationen = n;
     Es[static_cast<std::size_t>(n)] = z.E;
-    if (z.Fahrt == 0 || z.Windfehler) return unerreichbar(z);
-    eH = Energiehoehe(z.Fahrt, e0);
-    if (Hoehendifferenz <= eH) return unerreichbar(z);
+    if (!(z.Fahrt > 0) || z.Windfehler || !(z.Grundfahrt > 0) || !(z.GrundE > 0)) return zurueck();
+    const float eHn = Energiehoehe(z.Fahrt, e0);
+    if (Hoehendifferenz <= eHn) return zurueck();
+    eH = eHn;
     R = d / (Hoehendifferenz - eH);
     err[static_cast<std::size_t>(n)] = z.GrundE - R;
-    if (z.AnVne && err[static_cast<std::size_t>(n)] >= 0) {
+    if (err[static_cast<std::size_t>(n)] >= 0) {
+      letzte = z;
+      letzteEH = eH;
       // Even at the never-exceed speed the glide reaches the goal with
       // height to spare: fly Vne.
-      Steigen = SinkTangent(flap, z.Fahrt);
-      schreibe(z);
-      Reserve = (Hoehendifferenz - eH) - d / z.GrundE;
-      return true;
+      if (z.AnVne) return geloest(z, d);
     }
   }
 }

@@ -30,10 +30,11 @@ inline constexpr float EndanflugUnerreichbar = -99999.0f;
 // Row r: column 0 the CL as read (0.1 r), columns 1 .. FlapCount its CD per flap.
 extern std::int32_t FlapCount;
 extern std::array<std::array<float, EndanflugMaxKlappen + 1>, EndanflugPolarZeilen> FlapPolarTable;
-extern std::array<float, EndanflugMaxKlappen + 1> FlapVne;  // never-exceed speed per flap, km/h (line 6)
-extern float EndanflugInduziert84, EndanflugInduziert85;    // the induced-drag inputs of lines 84, 85
-extern float EndanflugKf;                                   // line 84 / 3.14159 / line 85
-extern float EndanflugFlaeche;                              // wing area, m^2 (line 86)
+// Never-exceed speed per flap, km/h (line 6); infinite where the file gives none usable.
+extern std::array<float, EndanflugMaxKlappen + 1> FlapVne;
+extern float EndanflugInduziert84, EndanflugInduziert85;  // the induced-drag inputs of lines 84, 85
+extern float EndanflugKf;                                 // line 84 / 3.14159 / line 85
+extern float EndanflugFlaeche;                            // wing area, m^2 (line 86)
 // Glide ratio CL / CD of flap k at CL = row / 100 (row 0 is 0).
 extern std::array<std::array<float, EndanflugMaxKlappen + 1>, GleitZeilen> GleitTabelle;
 // Per flap the row of the best glide ratio (the last before it first falls); 0 = none.
@@ -51,17 +52,22 @@ extern float EndanflugMasse, EndanflugDichte;
 // unsolved and the goal pages without values.
 extern Byte EndanflugVerfuegbar;
 
-// Datei: full path of the glider's aircraft data file.  A file that cannot
-// be read, or whose lines 6, 84, 85 or 86 give no usable value, is reported
-// (file and line) and leaves the calculator unavailable.
+// Datei: full path of the glider's aircraft data file.  Every value read is
+// checked against what a glider can have and a refused one is reported with
+// file and line: a flap whose drag polar is refused is left out, a refused
+// never-exceed speed leaves that flap's speeds uncapped; a file that cannot
+// be read, a refused wing area, induced-drag factor or CL column, or no
+// usable flap at all leaves the calculator unavailable.
 void InitEndanflug(const std::string& Datei);
 
 // Arguments in the order of the flight computer's call; the outputs are
 // written through the references.  Returns true when a speed was found that
-// reaches the goal with the demanded glide ratio (or reaches it with height
-// to spare at the never-exceed speed).  Every unsolved case sets Reserve to
-// a negative margin: the height missing, or EndanflugUnerreichbar where
-// there is no meaningful one.
+// reaches the goal: the one with the demanded glide ratio, or, where none
+// has it (the never-exceed speed still arrives high, a glide so short that
+// every speed arrives high), the last speed tried that reaches, with its own
+// margin.  Every unsolved case sets Reserve to a negative margin: the height
+// missing at the speed that needs least, or EndanflugUnerreichbar where there
+// is no meaningful one.
 bool SolveEndanflug(float& Fahrt, float& Kurs, float& Grundfahrt, float Dichte, float Masse, float Windfahrt,
                     float Windrichtung, float Zielkurs, float Entfernung, float Hoehendifferenz, float Fahrt0,
                     float& Steigen, float& Sinken, float& Gleitzahl, float& GrundGleitzahl, float& Reserve,

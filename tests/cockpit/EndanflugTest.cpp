@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -161,6 +162,68 @@ TEST_F(Endanflug, SolvedAndUnsolvedGoalsMatchTheGlideArithmetic) {
   }
 }
 
+// Whether a goal can be reached is decided by exact glide arithmetic: of all
+// speeds from the best glide to Vne, the one that needs the least height
+// (distance / ground speed x sink + the kinetic energy change) decides.  A
+// goal that some speed reaches is reported reachable with the true margin of
+// the speed shown, however short the glide; one that none reaches reports
+// the height missing at the best of them.
+TEST_F(Endanflug, ReachableExactlyWhenSomeSpeedReaches) {
+  LadeStandard();
+  const Fall faelle[] = {
+      // distance, height above the goal's ground (100 m of it the safety
+      // height), present speed
+      {"overhead with 200 m to spare", 0, 0, 90, 0, 300, 100, true, false},
+      {"0.1 km out with 20 m", 0, 0, 90, 0.1, 120, 100, true, false},
+      {"0.2 km out with 100 m", 0, 0, 90, 0.2, 200, 100, true, false},
+      {"0.5 km out with 30 m", 0, 0, 90, 0.5, 130, 100, true, false},
+      {"0.5 km out with 30 m, slow", 0, 0, 90, 0.5, 130, 80, true, false},
+      {"0.3 km out with 25 m, across the wind", 30, 0, 90, 0.3, 125, 110, true, false},
+      {"1 km out into a 40 km/h wind with 60 m", 40, 90, 90, 1, 160, 90, true, false},
+      {"60 km/h head wind, 25 km, just enough", 60, 90, 90, 25, 1632, 100, true, false},
+      {"80 km/h head wind, 20 km, just enough", 80, 90, 90, 20, 1834, 100, true, false},
+      {"60 km/h head wind, 25 km, 12 m short", 60, 90, 90, 25, 1612, 100, false, false},
+      {"80 km/h head wind, 20 km, 30 m short", 80, 90, 90, 20, 1795, 100, false, false},
+      {"0.2 km out, the speed change costs more than the height", 0, 0, 90, 0.2, 120, 0, false, false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const double hd = f.hoehe - 100;
+    // The least height any speed from the best glide on needs (the
+    // calculator never flies slower than the best glide).
+    double vBest = 60;
+    for (double v = 60; v <= Vne; v += 0.05)
+      if (Nachrechnen(kEineKlappe[0], v, f).E > Nachrechnen(kEineKlappe[0], vBest, f).E) vBest = v;
+    double wenigste = 1e9;
+    for (double v = vBest; v <= Vne; v += 0.05) {
+      const Nachrechnung r = Nachrechnen(kEineKlappe[0], v, f);
+      if (r.grundfahrt > 0) wenigste = std::min(wenigste, f.entfernung * 1000 / r.grundE + r.energie);
+    }
+    ASSERT_EQ(wenigste <= hd, f.geloest) << "the case lies on the side it names: " << wenigste;
+
+    float v = -1, kurs = -1, gs = -1, steigen = -777, sinken = -1, e = 0, ge = -1, reserve = 1, eh = -1;
+    std::int32_t klappe = -1, n = -1;
+    const bool ok =
+        gw::SolveEndanflug(v, kurs, gs, Rho, Masse, f.windfahrt, f.windrichtung, f.kurs, f.entfernung,
+                           static_cast<float>(hd), f.fahrt0, steigen, sinken, e, ge, reserve, eh, klappe, n);
+    EXPECT_EQ(ok, f.geloest);
+    ASSERT_GT(v, 0);
+    EXPECT_LE(v, Vne + 1e-3);
+    // The margin is that of the speed shown.
+    const Nachrechnung r = Nachrechnen(kEineKlappe[0], v, f);
+    EXPECT_NEAR(eh, r.energie, 0.05);
+    EXPECT_NEAR(gs, r.grundfahrt, 0.05);
+    EXPECT_NEAR(f.entfernung * 1000 / r.grundE + r.energie + reserve, hd, 1.0) << "at " << v << " km/h";
+    if (f.geloest) {
+      EXPECT_GE(reserve, 0) << "reachable, at " << v << " km/h";
+      EXPECT_NE(steigen, -777) << "the climb is written when solved";
+    } else {
+      // Short by what the best speed misses.
+      EXPECT_NEAR(reserve, hd - wenigste, 1.0) << "at " << v << " km/h";
+    }
+  }
+}
+
 // The exits without a meaningful glide all report a margin far below the
 // pages' threshold, and overwrite what a previous goal left.
 TEST_F(Endanflug, FailedExitsAreUnreachable) {
@@ -174,7 +237,6 @@ TEST_F(Endanflug, FailedExitsAreUnreachable) {
       {"height difference below 10 m", 0, 0, 0.5, 9.9, 100, 90},
       {"head wind faster than any speed", 400, 90, 10, 1000, 100, 90},
       {"cross wind beyond the airspeed", 300, 0, 10, 1000, 100, 0},
-      {"the speed change costs more than the height", 0, 0, 0.2, 60, 0, 90},
   };
   for (const Ausgang& a : faelle) {
     SCOPED_TRACE(a.name);
@@ -220,6 +282,99 @@ TEST_F(Endanflug, UnusableDataLeavesTheCalculatorUnavailable) {
   gw::InitEndanflug("/nonexistent/ACdata.txt");
   EXPECT_EQ(gw::EndanflugVerfuegbar, 0);
   EXPECT_NE(gw::CapturedWarnings().find("not found"), std::string::npos);
+  gw::CaptureWarnings(false);
+}
+
+// The file's text with line `zeile` (from 1) replaced.
+std::string MitZeile(const std::string& text, int zeile, const std::string& neu) {
+  std::size_t a = 0;
+  for (int i = 1; i < zeile; ++i) a = text.find("\r\n", a) + 2;
+  return text.substr(0, a) + neu + text.substr(text.find("\r\n", a));
+}
+
+// Every value the calculator reads is checked against what a glider can
+// have; a refused one is named with its file and line.  A refused drag polar
+// leaves its flap out, a refused never-exceed speed leaves that flap's
+// speeds uncapped, and what the calculator never reads (the CL 2.0 row) is
+// not checked at all.
+TEST_F(Endanflug, ValuesAGliderCannotHaveAreRefusedWithTheirLine) {
+  gw::CaptureWarnings(true);
+  const double kf84 = 1.0, kf85 = 1.0 / (3.14159 * C);
+  const std::string eine = ACdata(kEineKlappe, "1", kf84, kf85);
+  const std::vector<Klappe> zweiK = {{0.010, -0.010}, {0.014, -0.012}};
+  const std::string zwei = ACdata(zweiK, "2", kf84, kf85);
+  auto cdZeile = [](double cl, double cd1, double cd2) {
+    return Zahl(cl) + " " + Zahl(cd1) + " " + Zahl(cd2);
+  };
+  // A drag of 0.004 at every CL, without induced drag.
+  std::string flach = ACdata(kEineKlappe, "1", 0.0, 1.0);
+  for (int r = 0; r <= 20; ++r) flach = MitZeile(flach, 17 + r, Zahl(0.1 * r) + " 0.004");
+  struct Datei {
+    const char* name;
+    std::string inhalt;
+    const char* meldung;  // nullptr: no warning
+    bool verfuegbar;
+    int klappen;  // flaps in the best-flap list
+  };
+  const Datei faelle[] = {
+      {"a 0 in the CL 2.0 row, never read", MitZeile(eine, 37, "2.0 0"), nullptr, true, 1},
+      {"a never-exceed speed of 0", MitZeile(eine, 6, "0"), "line 6: never-exceed speed 0 m/s of flap 1",
+       true, 1},
+      {"a never-exceed speed of 3.4e38", MitZeile(eine, 6, "3.4e38"), "line 6: never-exceed speed", true, 1},
+      {"a drag coefficient of 1e-45", MitZeile(eine, 22, "0.5 1e-45"),
+       "line 22: drag coefficient 1.4013e-45 of flap 1", false, 0},
+      {"a negative drag coefficient at CL 1.9", MitZeile(eine, 36, "1.9 -0.05"),
+       "line 36: drag coefficient -0.05 of flap 1", false, 0},
+      {"a drag coefficient of 3.4e38", MitZeile(eine, 30, "1.3 3.4e38"),
+       "line 30: drag coefficient 3.4e+38 of flap 1", false, 0},
+      {"flap 2 damaged: flap 1 flies on", MitZeile(zwei, 25, cdZeile(0.8, Cd(zweiK[0], 0.8), 1e-45)),
+       "line 25: drag coefficient 1.4013e-45 of flap 2", true, 1},
+      {"a CL column out of its line", MitZeile(eine, 20, "7.5 0.02"),
+       "line 20: CL 7.5 where the line holds CL 0.3", false, 0},
+      {"a wing area of 1e-30", ACdata(kEineKlappe, "1", kf84, kf85, 1e-30), "line 86: wing area 1e-30", false,
+       0},
+      {"an induced-drag numerator of 1e30", ACdata(kEineKlappe, "1", 1e30, kf85),
+       "line 85: induced-drag values", false, 0},
+      // The rows hold a constant drag that the induced part, taken out and
+      // put back, bends below zero between them.
+      {"an induced drag that bends the drag below zero between the rows",
+       ACdata({{0.002, 0}}, "1", 0.9 * 3.14159, 1.0),
+       "lines 17 and 18: with the induced drag of lines 84 and 85", false, 0},
+      {"a glide ratio no wing gives", flach, "line 25: a glide ratio of 202.5 at CL 0.81 of flap 1", false,
+       0},
+  };
+  for (const Datei& d : faelle) {
+    SCOPED_TRACE(d.name);
+    gw::CaptureWarnings(true);
+    Lade(d.inhalt);
+    const std::string w = gw::CapturedWarnings();
+    if (d.meldung) {
+      EXPECT_NE(w.find(datei_ + ", " + d.meldung), std::string::npos) << w;
+    } else {
+      EXPECT_EQ(w, "");
+    }
+    EXPECT_EQ(gw::EndanflugVerfuegbar, d.verfuegbar ? 1 : 0);
+    EXPECT_EQ(gw::BestFlapAnzahl, d.klappen);
+    for (int i = 0; i < gw::BestFlapAnzahl; ++i) {
+      EXPECT_TRUE(std::isfinite(gw::BestFlapList[i].Gleitzahl));
+      EXPECT_GT(gw::BestFlapList[i].Gleitzahl, 20);
+      EXPECT_LT(gw::BestFlapList[i].Gleitzahl, 60);
+      EXPECT_EQ(gw::BestFlapList[i].Klappe, 1) << "a refused flap is left out";
+    }
+    float v = 0, kurs = 0, gs = 0, steigen = 0, sinken = 0, e = 0, ge = 0, reserve = 0, eh = 0;
+    std::int32_t klappe = 0, n = 0;
+    const bool ok = gw::SolveEndanflug(v, kurs, gs, Rho, Masse, 0, 0, 90, 10, 1000, 100, steigen, sinken, e,
+                                       ge, reserve, eh, klappe, n);
+    EXPECT_EQ(ok, d.verfuegbar);
+    for (float x : {v, kurs, gs, steigen, sinken, e, ge, reserve, eh}) EXPECT_TRUE(std::isfinite(x));
+    if (d.verfuegbar) {
+      EXPECT_EQ(klappe, 1);
+      EXPECT_GT(v, 80);
+      EXPECT_LT(v, 400);
+    } else {
+      EXPECT_EQ(reserve, gw::EndanflugUnerreichbar);
+    }
+  }
   gw::CaptureWarnings(false);
 }
 

@@ -7,14 +7,18 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/StartInfo.h"
 #include "core/Variablen.h"
+#include "core/strings.h"
 #include "platform/Fenster.h"
 #include "platform/Fgw.h"
 #include "platform/Report.h"
 #include "render/Bilder.h"
 #include "render/Display.h"
+#include "render/Primitive.h"
 
 namespace {
 
@@ -25,8 +29,8 @@ TEST(Bilder, TheElevenFontsOfTheDemoFolder) {
   gw::LadeFonts();
   struct Case {
     int index, glyphs;
-  } cases[] = {{0, 96},  {1, 96},  {3, 256}, {4, 256}, {5, 256}, {6, 256},
-               {7, 256}, {8, 256}, {9, 256}, {10, 96}, {11, 96}};
+  } cases[] = {{0, 256}, {1, 256}, {3, 256}, {4, 256},  {5, 256}, {6, 256},
+               {7, 256}, {8, 256}, {9, 256}, {10, 256}, {11, 256}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.index);
     const gw::FgfFont* f = gw::FgfFontData(gw::FontHandles[c.index]);
@@ -49,6 +53,69 @@ TEST(Bilder, TheElevenFontsOfTheDemoFolder) {
   gw::FontPfad = kAllgemein + "NoFonts/";
   gw::LadeFonts();
   for (const auto& c : cases) EXPECT_EQ(gw::FontHandles[c.index], 0);
+}
+
+// The rows of a glyph that hold ink (rows from the bottom, as in memory).
+std::vector<int> TintenZeilen(const gw::FgfFont& f, int code) {
+  std::vector<int> zeilen;
+  const std::uint8_t* g = f.Glyph(code);
+  const int n = f.RowBytes(code);
+  for (int y = 0; g && y < f.height[code]; ++y)
+    if (std::any_of(g + y * n, g + (y + 1) * n, [](std::uint8_t v) { return v != 0; })) zeilen.push_back(y);
+  return zeilen;
+}
+
+// Every character of the language tables (both languages, both unit
+// systems) has a glyph with ink in every font of the demo folder: the degree
+// sign of the unit texts, the umlauts of the German texts (the capitals with
+// their dots above the letter, not cut off by the cell) and the sharp s; and
+// the flight computer's font draws them.
+TEST(Bilder, TheDemoFontsHoldEveryCharacterTheTextsUse) {
+  gw::FontPfad = kAllgemein + "Fonts/";
+  gw::LadeFonts();
+  std::string zeichen = "\xB0\xC4\xD6\xDC\xE4\xF6\xFC\xDF";
+  for (int sprache : {1, 2})
+    for (int imperial : {0, 1}) {
+      gw::Sprache = sprache;
+      gw::ImperialUnits = imperial;
+      gw::SetLanguageTexts();
+      for (const auto& t : gw::TextA) zeichen += t.view();
+      for (const auto& t : gw::TextB) zeichen += t.view();
+      for (const auto& t : gw::UnitText) zeichen += t.view();
+    }
+  for (int index : {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11}) {
+    SCOPED_TRACE(testing::Message() << "font " << index);
+    const gw::FgfFont* f = gw::FgfFontData(gw::FontHandles[static_cast<std::size_t>(index)]);
+    ASSERT_NE(f, nullptr);
+    for (unsigned char c : zeichen) {
+      if (c == ' ') continue;
+      ASSERT_TRUE(f->HasGlyph(c)) << static_cast<int>(c);
+      EXPECT_GT(f->width[c], 0) << static_cast<int>(c);
+      EXPECT_FALSE(TintenZeilen(*f, c).empty()) << "code " << static_cast<int>(c) << " has ink";
+    }
+    for (auto [umlaut, grund] : {std::pair{0xC4, 'A'}, {0xD6, 'O'}, {0xDC, 'U'}}) {
+      const std::vector<int> u = TintenZeilen(*f, umlaut), g = TintenZeilen(*f, grund);
+      ASSERT_FALSE(u.empty());
+      ASSERT_FALSE(g.empty());
+      EXPECT_GT(u.back(), g.back()) << "code " << umlaut << ": its dots above the letter, not cut off";
+    }
+  }
+
+  // The flight computer's font draws the degree sign after a heading.
+  gw::VBHaupt = gw::FgwVBAlloc(80, 16);
+  gw::FgwVBSelect(gw::VBHaupt);
+  gw::FgfSelectFont(gw::FontHandles[0]);
+  auto tinte = [](int x0, int x1) {
+    int n = 0;
+    for (int y = 0; y < 16; ++y)
+      for (int x = x0; x < x1; ++x) n += gw::FgwGetPixel(x, y) != 0;
+    return n;
+  };
+  gw::FgwErase();
+  gw::FgTextXY(0, 12, -1, 255, 255, 255, "270.0");
+  EXPECT_EQ(tinte(45, 80), 0);
+  gw::FgTextXY(0, 12, -1, 255, 255, 255, "270.0\xB0");
+  EXPECT_GT(tinte(45, 54), 3) << "the degree sign in the sixth cell";
 }
 
 TEST(Bilder, LoadersRecordTheResultAndSelectVBHauptAgain) {

@@ -55,10 +55,15 @@ inline double HoehenWinkel(double h, double proTurn) {
   return h * 6.28329 / proTurn;
 }
 
-// Altimeter pressure window (centre, width, height), MacCready readout
-// of vario 2 (centre, width, height).
-inline constexpr double DruckX = 25, DruckY = 78, DruckB = 17, DruckH = 7;
-inline constexpr double McX = 94, McY = 97, McB = 16, McH = 8;
+// Altimeter pressure window (centre, width, height) below the altimeter's
+// centre, and the MacCready window (centre, width, height) of vario 2, as
+// painted on the panel.  The layout's readout boxes share their centres;
+// their width is the text's, their height h that of a text drawn 1.8 h tall
+// in the glyphs of size h: 6 mm picks the 6 x 8 glyphs, which the cockpit
+// view draws larger than the picture's pixels at every screen size.
+inline constexpr double DruckX = 6, DruckY = 89, DruckB = 26, DruckH = 13;
+inline constexpr double McX = 94, McY = 91, McB = 20, McH = 13;
+inline constexpr double TextH = 6, DruckTextB = 24, McTextB = 18;
 
 // Compass drum: window (centre x, top, width, height, mm) on the panel; the
 // strip in the cockpit bitmap at row KompassZeile, 0.4 pixels a degree, the

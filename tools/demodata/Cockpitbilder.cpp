@@ -266,13 +266,13 @@ void Vario2(Bild& b, Schrift& s) {
              PY(c::McY + c::McH / 2) + 1, 1.5, {70, 72, 76});
   b.Rechteck(PX(c::McX - c::McB / 2), PY(c::McY - c::McH / 2), PX(c::McX + c::McB / 2),
              PY(c::McY + c::McH / 2), 1, {28, 24, 18});
-  s.Text(b, "MC", PX(c::McX), PY(c::McY) - 8, 6, Grau);
+  s.Text(b, "MC", PX(c::McX), PY(c::McY + c::McH / 2) + 4, 6, Grau);
 }
 
 void Hoehenmesser(Bild& b, Schrift& s) {
   const c::Dial& d = c::Hoehenmesser;
   Gehaeuse(b, d);
-  // The pressure window at three o'clock, before the ticks around it.
+  // The pressure window above the 5, before the ticks and numerals.
   b.Rechteck(PX(c::DruckX - c::DruckB / 2) - 1, PY(c::DruckY - c::DruckH / 2) - 1,
              PX(c::DruckX + c::DruckB / 2) + 1, PY(c::DruckY + c::DruckH / 2) + 1, 1.5, {70, 72, 76});
   b.Rechteck(PX(c::DruckX - c::DruckB / 2), PY(c::DruckY - c::DruckH / 2), PX(c::DruckX + c::DruckB / 2),

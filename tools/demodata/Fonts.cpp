@@ -1,9 +1,9 @@
 // The bitmap fonts of the 2D screens ("Daten/Allgemeines/Fonts/*.fgf"):
 // rasterised with FreeType from the DejaVu fonts of the system (Debian's
-// fonts-dejavu-core), one bit per pixel.  The proportional "arial" sizes hold
-// all 256 codes of the Windows-1252 code page (the texts have umlauts); the
-// fixed "ff" fonts of the flight computer and the "digi" fonts with their
-// seven-segment digits hold the 96 codes 32..127.
+// fonts-dejavu-core), one bit per pixel.  Every font holds all 256 codes of
+// the Windows-1252 code page (the texts have umlauts and the degree sign):
+// the proportional "arial" sizes, the fixed "ff" fonts of the flight computer
+// and the "digi" fonts with their seven-segment digits.
 //
 // File layout: F, H, then per block of codes the glyph widths, the glyph
 // heights and the glyph cells of C bytes; a glyph fills the first
@@ -13,10 +13,12 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Demo.h"
@@ -37,8 +39,8 @@ struct FontSpec {
 };
 
 constexpr FontSpec kFonts[] = {
-    {"ff9x11.fgf", "DejaVuSansMono.ttf", 10, false, 9, 11, false},
-    {"ff12.fgf", "DejaVuSansMono.ttf", 11, false, 8, 12, false},
+    {"ff9x11.fgf", "DejaVuSansMono.ttf", 10, true, 9, 11, false},
+    {"ff12.fgf", "DejaVuSansMono.ttf", 11, true, 8, 12, false},
     {"arial8.fgf", "DejaVuSans.ttf", 8, true, 0, 0, false},
     {"arial10.fgf", "DejaVuSans.ttf", 10, true, 0, 0, false},
     {"arial12.fgf", "DejaVuSans.ttf", 12, true, 0, 0, false},
@@ -46,9 +48,13 @@ constexpr FontSpec kFonts[] = {
     {"arial16.fgf", "DejaVuSans.ttf", 16, true, 0, 0, false},
     {"arial18.fgf", "DejaVuSans.ttf", 18, true, 0, 0, false},
     {"arial20.fgf", "DejaVuSans.ttf", 20, true, 0, 0, false},
-    {"digi13.fgf", "DejaVuSansMono-Bold.ttf", 11, false, 9, 13, true},
-    {"digi20.fgf", "DejaVuSansMono-Bold.ttf", 17, false, 13, 20, true},
+    {"digi13.fgf", "DejaVuSansMono-Bold.ttf", 11, true, 9, 13, true},
+    {"digi20.fgf", "DejaVuSansMono-Bold.ttf", 17, true, 13, 20, true},
 };
+
+// The characters beyond ASCII that the texts use (the degree sign, the
+// German umlauts and sharp s): the fixed fonts hold them whole.
+constexpr char kGanz[] = "\xB0\xC4\xD6\xDC\xE4\xF6\xFC\xDF";
 
 // Windows-1252 code -> Unicode (0 = no character).
 char32_t Cp1252(int code) {
@@ -122,9 +128,21 @@ std::vector<std::uint8_t> BuildFont(FT_Library lib, const FontSpec& want) {
   int desc = static_cast<int>(-(face->size->metrics.descender >> 6));
   int cellH = want.fixedHeight > 0 ? want.fixedHeight : asc + desc;
   if (want.fixedHeight > 0) {
-    // Share the fixed height out between ascent and descent as the face does.
+    // Share the fixed height out between ascent and descent as the face does,
+    // then lower the baseline as far as the descenders allow for the tallest
+    // glyph the texts use (the capital umlauts) to fit whole.
     int total = std::max(asc + desc, 1);
     asc = static_cast<int>(std::lround(static_cast<double>(want.fixedHeight) * asc / total));
+    int oben = 0, unten = 0;
+    for (int code = 33; code < 256; ++code) {
+      if (code >= 127 && std::string_view(kGanz).find(static_cast<char>(code)) == std::string_view::npos)
+        continue;
+      if (FT_Load_Char(face, Cp1252(code), FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) continue;
+      oben = std::max(oben, face->glyph->bitmap_top);
+      if (std::isalpha(code))
+        unten = std::max(unten, static_cast<int>(face->glyph->bitmap.rows) - face->glyph->bitmap_top);
+    }
+    asc = std::max(asc, std::min(oben, cellH - unten));
   }
   int baseline = asc;  // row of the baseline, from the top
 
