@@ -137,6 +137,7 @@ class WolkenFenster : public testing::Test {
 // nothing (the day's first two thermals at most).
 TEST_F(WolkenFenster, DemoSkyHasCumulusAtOneAndAlmostNoneAtSeven) {
   Oeffne(1024, 768);
+  if (IsSkipped()) return;
   struct Fall {
     std::int64_t zeit;
     const char* name;
@@ -176,6 +177,7 @@ TEST_F(WolkenFenster, DemoSkyHasCumulusAtOneAndAlmostNoneAtSeven) {
 // the east at 13:00: the clouds and their shadows on the ground.
 TEST_F(WolkenFenster, DemoCloudsAndShadowsFromAbove) {
   Oeffne(1024, 768);
+  if (IsSkipped()) return;
   gwtest::LadeDemoLuft(46800, gwtest::TalheimX, gwtest::TalheimY, 2500);
   LoadCloudTexture();
   ASSERT_NE(CloudTextureId, 0);
@@ -213,6 +215,7 @@ TEST_F(WolkenFenster, DemoCloudsAndShadowsFromAbove) {
 // channel (soft sprite) or from any channel reaching 230 (cut-out sprite).
 TEST_F(WolkenFenster, TheSpriteTextureAndItsAlpha) {
   Oeffne(64, 64);
+  if (IsSkipped()) return;
   gwtest::BaseFolder basis("sprite");
   const int vb = FgwVBAlloc(128, 128);
   ASSERT_GT(vb, 0);
