@@ -3,10 +3,14 @@
 // matrices, position with ridge lift, gusts and the thermal's lift, the
 // thermals' life cycle and the visibility step with its cloud refreshes),
 // and the start-up fill (thermal map, cloud templates, thermal table, the
-// visible list with its clouds and shadows).
+// visible list with its clouds and shadows); and the thermals' life cycle
+// on a poor map, where only a few cells give thermals and most placements
+// fail.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 
 #include "app/InitVariablen.h"
@@ -105,5 +109,46 @@ void BM_FlugschrittMitLuft(benchmark::State& state) {
   state.counters["visible"] = SichtbareThermikAnzahl;
 }
 BENCHMARK(BM_FlugschrittMitLuft);
+
+// The demo landscape at 13:00 on a map that is white (no thermals) but for
+// four cells around Talheim: the fill places what room there is and gives
+// up, and in flight most thermals are inert (those accepted on white) and
+// every re-creation and addition searches long for room.  One life-cycle
+// step per iteration; "max ms" is the slowest step (with time acceleration
+// a frame takes four).
+void BM_ThermikenArmeKarte(benchmark::State& state) {
+  if (!LadeDemo()) {
+    state.SkipWithError("demo folder not found (run the generate_demo_data test first)");
+    return;
+  }
+  AugeX = SegelflugzeugX = 33800;
+  AugeY = SegelflugzeugY = 42000;
+  AugeZ = SegelflugzeugZ = GetTerrainHeight(AugeX, AugeY) - 2;
+  Framerate = 50;
+  LadeThermikKarte();
+  for (auto& spalte : ThermikKarte) spalte.fill(255);
+  for (int i = 16; i <= 17; ++i)
+    for (int j = 20; j <= 21; ++j) ThermikKarte[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = 4;
+  RandSeed = 4711;
+  InitThermik();
+  ErzeugeWolkenformen();
+  ErzeugeThermiken(9999);
+  InitThermikListe(9999);
+  FrameZaehler = 1;
+  double langsamste = 0;
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    UpdateThermiken();
+    langsamste =
+        std::max(langsamste, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    UpdateThermikSicht();
+    ++FrameZaehler;
+    SimZeit += 1.0 / Framerate;
+  }
+  state.counters["max ms"] = langsamste;
+  state.counters["thermals"] = ThermikAnzahl;
+  state.counters["wanted"] = ThermikSoll;
+}
+BENCHMARK(BM_ThermikenArmeKarte)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

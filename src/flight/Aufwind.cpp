@@ -329,7 +329,13 @@ void UpdateThermiken() {
     const float a = static_cast<float>(N) / static_cast<float>(S) / F / 2.0f;
     const float dx = static_cast<float>(N) * WindX / static_cast<float>(S) / F;
     const float dy = static_cast<float>(N) * WindY / static_cast<float>(S) / F;
-    for (std::int32_t besuch = 0; besuch < S && ThermikAnzahl > 0; ++besuch) {
+    // A call makes at most one change: a thermal deleted, re-created or
+    // added.  A re-creation that finds no place counts as that change too,
+    // or the visits would try it again and again on a map that has little
+    // room: the thermal keeps its record and is tried again at its next
+    // visit.
+    bool geaendert = false;
+    for (std::int32_t besuch = 0; besuch < S && ThermikAnzahl > 0 && !geaendert; ++besuch) {
       if (ThermikZeiger < 0 || ThermikZeiger >= ThermikAnzahl) ThermikZeiger = 0;
       const std::int32_t i = ThermikZeiger;
       Thermik& t = T(i);
@@ -356,14 +362,14 @@ void UpdateThermiken() {
           ThermikAenderung = 2;
           LetzteGeaenderteThermik = i;
         }
+        geaendert = true;
       }
       if (i < ThermikAnzahl) Saeule(T(i), T(i).Lebensfaktor);
       ++ThermikZeiger;
       if (ThermikZeiger >= ThermikAnzahl) ThermikZeiger = 0;
-      if (ThermikAenderung != 0) break;
     }
+    if (geaendert) return;
   }
-  if (ThermikAenderung != 0) return;
   if (FrameZaehler % 50 == 0) ThermikAnzahlTageszeit(static_cast<float>(SimZeit));
   if (ThermikAnzahl < ThermikSoll && ThermikAnzahl < MaxThermiken && ErzeugeThermiken(ThermikAnzahl)) {
     ThermikAenderung = 1;

@@ -89,6 +89,10 @@ float ThermikGelaendeFaktor(float x, float y);
 // the thermal indices kept by the airfield traffic, the route traffic and
 // the competitors and AktThermik (one that pointed at i becomes 9999).
 void LoescheThermik(std::int32_t i);
+// One life-cycle step: visits ThermikSchrittAnzahl thermals from the cursor
+// and stops at the first change, a thermal deleted, re-created or added; a
+// re-creation that finds no place counts as that change (nothing is added
+// after it), so a call costs one placement's attempts at most.
 void UpdateThermiken();
 void InitThermikListe(std::int32_t n);
 void BaueSichtListe();
@@ -97,8 +101,10 @@ void QuickSortThermiken(std::int32_t l, std::int32_t r,
                         std::array<std::int32_t, MaxSichtbareThermiken>& liste);
 void SortSichtbareThermiken();
 
-// Attempt limits of the placement.
+// Attempt limits of the placement.  A single thermal is tried again at its
+// next visit, so its limit is kept short: a call in flight never searches
+// long on a map with little room.
 inline constexpr std::int64_t MaxVersucheFuellung = 1000000;
-inline constexpr std::int64_t MaxVersucheEinzeln = 10000;
+inline constexpr std::int64_t MaxVersucheEinzeln = 2000;
 
 }  // namespace gw

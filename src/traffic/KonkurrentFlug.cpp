@@ -350,10 +350,14 @@ void MoveKonkurrent(std::int32_t i, std::int32_t p) {
       bank = std::max({bank - schritt, e, -o.MaxQuerlage});
   }
   float radius = 10000000.0f;
-  if (std::fabs(bank) > 0.01f)
+  if (std::fabs(bank) > 0.01f) {
     radius = v1 * v1 * 0.7f / (9.81f * std::tan(bank));
-  else
+    // At (almost) no speed there is (almost) no turn: an object without a
+    // polar that stands still does not turn at all.
+    if (!(std::fabs(radius) >= 1)) radius = bank > 0 ? 1.0f : -1.0f;
+  } else {
     bank /= 2;
+  }
   o.Kurswinkel += v1 / F / radius;
   o.Rollwinkel = bank;
   o.Geschwindigkeit = v1;

@@ -35,6 +35,12 @@ struct KumpelDefinition {
 };
 
 inline constexpr int MaxKumpeltypen = 400;
+// The fastest speed and the largest sink (m/s) of a polar point of any
+// aircraft the traffic flies, and how many times its flying mass a glider
+// may weigh with full water ballast.
+inline constexpr float KumpelMaxFahrt = 300;
+inline constexpr float KumpelMaxSinken = 50;
+inline constexpr float KumpelMaxBallastfaktor = 3;
 extern std::array<KumpelDefinition, MaxKumpeltypen> KumpelDefinitionen;
 
 // Reads KumpelinfoDatei into KumpelDefinitionen (AnzahlKumpeltypen the count
@@ -44,7 +50,17 @@ extern std::array<KumpelDefinition, MaxKumpeltypen> KumpelDefinitionen;
 // models are registered once per type, and a type beyond the 25-entry
 // aircraft-model table is refused with a message (its Modell is -1).
 // Throws StartupError naming the file when it is missing and the file and
-// line when a value is not a number; the types read before stay.
+// line when a value is not a number; the types read before stay.  A number
+// that no aircraft can have (a drawing range outside 0 .. 1000 km, a polar
+// speed outside 0 .. 300 m/s, a sink beyond 50 m/s either way, a mass, thrust
+// or pull outside its range, a ground pitch beyond 90 degrees, a full water
+// ballast beyond three times the flying mass) is refused with the file and
+// line and read as 0, as a value missing at the end of the file is.
 void ReadKumpelinfo();
+
+// The type has a glider's polar: three points of positive speed and sink.
+// Balloons, cars, winches and powered aircraft (which sink 0) have none; the
+// cross-country flight with thermals needs one.
+bool HatSeglerpolare(const KumpelDefinition& k);
 
 }  // namespace gw

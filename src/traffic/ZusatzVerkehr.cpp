@@ -2,6 +2,7 @@
 #include "traffic/ZusatzVerkehr.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -50,6 +51,7 @@ bool LeseObjekt(TextDatei& f, ZusatzObjekt& o) {
   std::int32_t start = f.ReadInt();
   f.SkipLine();
   std::int32_t gelesen = 0;
+  std::array<int, MaxRoutenPunkte> punktZeile{};
   for (; gelesen < n; ++gelesen) {
     if (f.Eof()) {
       Warnung(f.LineNumber(), "the route of \"" + TextDatei::Trim(o.Name.view()) + "\" ends after " +
@@ -63,6 +65,7 @@ bool LeseObjekt(TextDatei& f, ZusatzObjekt& o) {
     r.Fahrtmodus = f.ReadInt();
     r.Sinkmodus = f.ReadInt();
     r.Aktion = static_cast<std::uint16_t>(f.ReadInt());
+    if (gelesen < MaxRoutenPunkte) punktZeile[static_cast<std::size_t>(gelesen)] = f.LineNumber();
     r.Mindesthoehe = -f.ReadReal();
     r.Bodenfahrt = f.ReadReal();
     r.Vertikalfahrt = f.ReadReal();
@@ -98,6 +101,21 @@ bool LeseObjekt(TextDatei& f, ZusatzObjekt& o) {
   const KumpelDefinition& T = KumpelDefinitionen[static_cast<std::size_t>(typ)];
   o.Modell = T.Modell;
   o.Modellart = T.Modellart;
+  // The cross-country flight glides by the type's polar and searches
+  // thermals by its glide: a type without a glider's polar (a balloon, a
+  // car, a powered aircraft) flies such a point as a plain one.
+  if (!HatSeglerpolare(T)) {
+    for (std::int32_t k = 0; k < o.AnzahlPunkte; ++k) {
+      RoutenPunkt& r = o.Punkte[static_cast<std::size_t>(k)];
+      if (r.Aktion != 6 && r.Aktion != 66 && r.Aktion != 666) continue;
+      Warnung(punktZeile[static_cast<std::size_t>(k)],
+              "route point " + std::to_string(k) + " of " + name + " is a cross-country point (mode " +
+                  std::to_string(r.Aktion) + "), but its aircraft type " + std::to_string(typ) + " (\"" +
+                  TextDatei::Trim(T.Typname.view()) +
+                  "\") has no glider polar; it is flown as a plain route point (mode 0)");
+      r.Aktion = 0;
+    }
+  }
   return true;
 }
 

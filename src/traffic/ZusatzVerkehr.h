@@ -72,7 +72,10 @@ extern std::int32_t AnzahlZusatzVerkehr;
 // start points and types from the file are checked: a negative count reads
 // nothing, routes beyond 51 points are cut, a start point outside the route
 // becomes 0, an object without points or with a type outside the types read
-// is dropped; each with a warning naming the file and the line.  A value
+// is dropped; each with a warning naming the file and the line.  A
+// cross-country point (mode 6, 66 or 666) of an object whose type has no
+// glider polar (HatSeglerpolare) is flown as a plain route point (mode 0),
+// with a warning naming the point's line.  A value
 // that is not a number ends the reading there (the objects before it stay).
 void LoadZusatzVerkehr();
 

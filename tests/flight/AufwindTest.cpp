@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <set>
 #include <string>
@@ -250,6 +251,130 @@ TEST(UpdateThermiken, DeletingTheLastThermalWrapsTheCursor) {
   EXPECT_EQ(ThermikZeiger, 0);
   UpdateThermiken();
   EXPECT_EQ(ThermikZeiger, 1);
+}
+
+// The draws of the generator from state `von` to state `bis`, or grenze + 1
+// when there are more.
+std::int64_t Ziehungen(std::uint32_t von, std::uint32_t bis, std::int64_t grenze) {
+  for (std::int64_t n = 0; n <= grenze; ++n, von = von * 134775813u + 1u)
+    if (von == bis) return n;
+  return grenze + 1;
+}
+
+// What a thermal was made with (a re-creation changes it; a visit without
+// wind does not).
+std::vector<float> Herkunft(const Thermik& t) {
+  return {t.X, t.Y, t.Staerke, t.Lebensfaktor, t.RadiusFaktorUnten, t.RadiusFaktorOben,
+          static_cast<float>(t.Formnummer), static_cast<float>(t.Typ)};
+}
+
+// One life-cycle call changes at most one thermal, and the draws it makes
+// are those of that one change alone: the re-creation of the first thermal
+// it finds at its end, the addition when none dies, none for a deletion.
+// A re-creation that finds no room (a scenery of 2.5 km, where no place
+// keeps its kilometre from both thermals) is the call's change as well: the
+// later dead thermal is not visited and nothing is added.
+TEST(UpdateThermiken, OneChangeACallWithTheDrawsOfThatChangeAlone) {
+  struct Fall {
+    const char* was;
+    float breite;
+    std::vector<std::array<float, 3>> thermiken;  // x, y, age in rise times
+    std::int32_t soll;
+    std::int32_t aenderung, index, anzahl, zeiger;
+    std::int32_t erzeugt;  // the placement the call makes (-1 none)
+    bool gelungen;
+    std::vector<std::size_t> unbesucht;  // thermals the call did not visit
+  };
+  const std::vector<Fall> faelle = {
+      {"re-created", 40000, {{5000, 5000, 1}, {15000, 5000, 10}, {25000, 5000, 1}, {35000, 5000, 10}}, 4,
+       2, 1, 4, 2, 1, true, {2, 3}},
+      {"no room to re-create", 2500, {{1000, 1000, 10}, {1500, 1500, 10}}, 4, 0, 0, 2, 1, 0, false, {1}},
+      {"added", 40000, {{5000, 5000, 1}, {15000, 5000, 1}, {25000, 5000, 1}}, 5, 1, 3, 4, 0, 3, true, {}},
+      {"deleted", 40000, {{5000, 5000, 10}, {15000, 5000, 1}, {25000, 5000, 1}}, 2, -1, 0, 2, 1, -1, true, {}},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.was);
+    Tag(f.breite, f.breite, 5, 46800);
+    WindX = WindY = 0;
+    FrameZaehler = 1;
+    ThermikXMin = ThermikYMin = 500;
+    ThermikXMax = ThermikYMax = f.breite - 500;
+    const float tau = (Wolkenbasis + 150) / 2;
+    for (std::size_t i = 0; i < f.thermiken.size(); ++i)
+      gwtest::SetzeThermik(static_cast<std::int32_t>(i), 'a', f.thermiken[i][0], f.thermiken[i][1], 2, tau,
+                           f.thermiken[i][2]);
+    ThermikSoll = f.soll;
+    ThermikSchrittAnzahl = static_cast<std::int32_t>(f.thermiken.size());
+    ThermikZeiger = 0;
+    const auto tabelle = Thermiken;
+    const std::int32_t anzahl = ThermikAnzahl;
+    const std::uint32_t saat = RandSeed;
+
+    UpdateThermiken();
+    const std::uint32_t nachher = RandSeed;
+    EXPECT_EQ(ThermikAenderung, f.aenderung);
+    if (f.aenderung != 0) {
+      EXPECT_EQ(LetzteGeaenderteThermik, f.index);
+    }
+    EXPECT_EQ(ThermikAnzahl, f.anzahl);
+    EXPECT_EQ(ThermikZeiger, f.zeiger);
+    const auto ergebnis = Thermiken;
+    for (std::size_t i : f.unbesucht) EXPECT_EQ(ergebnis[i].Alter, tabelle[i].Alter) << i;
+
+    // The same placement from the same state, alone.
+    Thermiken = tabelle;
+    ThermikAnzahl = anzahl;
+    RandSeed = saat;
+    if (f.erzeugt >= 0) {
+      EXPECT_EQ(ErzeugeThermiken(f.erzeugt), f.gelungen);
+    }
+    EXPECT_EQ(RandSeed, nachher) << Ziehungen(saat, nachher, 100000) << " draws, the change alone "
+                                 << Ziehungen(saat, RandSeed, 100000);
+    if (f.erzeugt >= 0 && f.gelungen) {
+      EXPECT_EQ(Herkunft(ergebnis[static_cast<std::size_t>(f.erzeugt)]),
+                Herkunft(Thermiken[static_cast<std::size_t>(f.erzeugt)]));
+    }
+  }
+}
+
+// A poor map, white (no thermals) but for four cells: the fill finds room
+// for a few thermals only, most placements fail and the ones accepted on
+// white are inert.  Each call still makes one change at most, and draws no
+// more than one placement's attempts.
+TEST(UpdateThermiken, APoorMapCostsOnePlacementACall) {
+  Tag(40000, 40000, 5, 46800, 255);
+  WindX = WindY = 0;
+  for (std::size_t i = 8; i <= 9; ++i)
+    for (std::size_t j = 8; j <= 9; ++j) ThermikKarte[i][j] = 4;
+  CaptureWarnings(true);
+  ErzeugeThermiken(9999);
+  CaptureWarnings(false);
+  ASSERT_LT(ThermikAnzahl, ThermikSoll / 4);
+  ASSERT_GT(ThermikSchrittAnzahl, ThermikAnzahl);
+  InitThermikListe(9999);
+  FrameZaehler = 1;
+  // An attempt draws the place, the life factor and the acceptance; the
+  // thermal made draws eight more at most.
+  const std::int64_t grenze = 4 * MaxVersucheEinzeln + 8;
+  std::int64_t meiste = 0;
+  for (int k = 0; k < 300; ++k, ++FrameZaehler) {
+    const auto vorher = Thermiken;
+    const std::int32_t n = ThermikAnzahl;
+    const std::uint32_t saat = RandSeed;
+    UpdateThermiken();
+    const std::int64_t z = Ziehungen(saat, RandSeed, grenze);
+    ASSERT_LE(z, grenze) << "call " << k;
+    meiste = std::max(meiste, z);
+    ASSERT_LE(std::abs(ThermikAnzahl - n), 1);
+    int neu = 0;
+    for (std::int32_t i = 0; i < std::min(n, ThermikAnzahl); ++i)
+      if (Herkunft(vorher[static_cast<std::size_t>(i)]) != Herkunft(Thermiken[static_cast<std::size_t>(i)])) ++neu;
+    ASSERT_LE(neu + (ThermikAnzahl != n ? 1 : 0), 1) << "call " << k;
+    UpdateThermikSicht();
+  }
+  // The placements did fail: the calls drew up to a whole placement's attempts.
+  EXPECT_GE(meiste, 2 * MaxVersucheEinzeln);
+  for (std::int32_t i = 0; i < ThermikAnzahl; ++i) EXPECT_TRUE(Endlich(Thermiken[static_cast<std::size_t>(i)]));
 }
 
 // From 08:00 to 21:00 at two frames a second: each call changes the count

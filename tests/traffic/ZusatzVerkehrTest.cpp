@@ -365,4 +365,75 @@ TEST_F(Routen, AGliderChangesSpeedGentlyAndStaysAboveTheGround) {
   }
 }
 
+// The cross-country points need a glider polar: on a balloon (speeds 0),
+// a powered aircraft or a car (sink 0) they are flown as plain route points,
+// each with its line; a glider keeps them.  The state after stays finite.
+TEST_F(Routen, CrossCountryPointsNeedAGliderPolar) {
+  AnzahlKumpeltypen = 4;
+  KumpelDefinitionen[3].Typname = "Balloon   ";
+  KumpelDefinitionen[3].Polare = {};
+  struct Fall {
+    const char* typ;
+    int modus;
+    std::string meldung;  // "" for none
+  };
+  const std::vector<Fall> faelle = {
+      {"3 0", 6,
+       "MoveObjects.txt, line 6: route point 1 of \"X\" is a cross-country point (mode 6), but its aircraft type "
+       "3 (\"Balloon\") has no glider polar; it is flown as a plain route point (mode 0)"},
+      {"1 0", 66, "line 6: route point 1 of \"X\" is a cross-country point (mode 66), but its aircraft type 1"},
+      {"2 0", 666, "line 6: route point 1 of \"X\" is a cross-country point (mode 666)"},
+      {"0 0", 6, ""},
+  };
+  AugeX = 20000;
+  AugeY = 20000;
+  AugeZ = -1000;
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.typ);
+    Lies("1\r\n" + Objekt("X", f.typ, 3, 0,
+                          {{20000, 20000, 1500, 2, 2, 0, 300},
+                           {40000, 20000, 1500, 2, 2, f.modus, 300},
+                           {40000, 40000, 1500, 2, 2, f.modus, 300}}));
+    ASSERT_EQ(AnzahlZusatzVerkehr, 1);
+    const ZusatzObjekt& o = ZusatzVerkehr[0];
+    if (f.meldung.empty()) {
+      EXPECT_EQ(warnungen, "");
+      EXPECT_EQ(o.Punkte[1].Aktion, f.modus);
+    } else {
+      EXPECT_NE(warnungen.find(f.meldung), std::string::npos) << warnungen;
+      EXPECT_NE(warnungen.find("line 7: route point 2"), std::string::npos) << warnungen;
+      EXPECT_EQ(o.Punkte[1].Aktion, 0);
+      EXPECT_EQ(o.Punkte[2].Aktion, 0);
+    }
+    InitZusatzVerkehr();
+    for (int k = 0; k < 50 * 120; ++k, ++FrameZaehler) ZusatzObjektSchritt(0);
+    for (float v : {o.x, o.y, o.z, o.Geschwindigkeit, o.Kurswinkel, o.Nickwinkel, o.Rollwinkel, o.Nettosinken})
+      EXPECT_TRUE(std::isfinite(v));
+  }
+}
+
+// The cross-country mover itself stays finite for an object without a
+// polar that gets there all the same (a competitor's type comes from the
+// start file): at no speed it does not turn.
+TEST_F(Routen, TheCrossCountryMoverWithoutAPolarStaysFinite) {
+  AnzahlKumpeltypen = 4;
+  KumpelDefinitionen[3].Polare = {};
+  Lies("1\r\n" + Objekt("B", "3 0", 2, 0, {{20000, 20000, 1500, 2, 2, 0, 300}, {40000, 20000, 1500, 2, 2, 6, 300}}));
+  ASSERT_EQ(AnzahlZusatzVerkehr, 1);
+  ZusatzObjekt& o = ZusatzVerkehr[0];
+  o.Punkte[1].Aktion = 6;
+  InitZusatzVerkehr();
+  VerkehrPolare(0);
+  o.Rollwinkel = 0.5f;
+  o.Kurswinkel = 0.3f;
+  o.Geschwindigkeit = 0;
+  for (int k = 0; k < 50 * 120; ++k, ++FrameZaehler) {
+    ZusatzObjektSchritt(0);
+    ASSERT_TRUE(std::isfinite(o.x) && std::isfinite(o.y) && std::isfinite(o.z) && std::isfinite(o.Kurswinkel))
+        << "step " << k;
+  }
+  EXPECT_EQ(o.Geschwindigkeit, 0);
+  EXPECT_EQ(o.Punkte[1].Aktion, 6);
+}
+
 }  // namespace
