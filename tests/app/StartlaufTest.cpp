@@ -105,19 +105,7 @@ class Startlauf : public testing::TestWithParam<Fall> {
   // The demo as the start-up leaves it at `platz`, with its air.
   void Bereit(std::int32_t platz, float fps, float wasser = 0) {
     gwtest::RestoreStartState();
-    gwtest::LadeDemotyp();
-    StartFlugplatz = ZielFlugplatz = AktFlugplatz = platz;
-    ReadKumpelinfo();
-    PreparePolars();
-    FlugzeugModelle[0].Dateiname = AussenModellDatei;
-    LoadDDDFlugzeug(0);
-    FindFluegelspitzen();
-    ReadAirportinfo();
-    Wasserballast = wasser;
-    InitStartSituation();
-    SeilrissMoeglich = 0;
-    MakePlatzRouten();
-    InitPlatzVerkehr();
+    gwtest::LadeDemoStart(platz, wasser);
     gwtest::ErzeugeDemoLuft();
     SetCallObserver(OhneFenster);
     MaxFPS = 0;

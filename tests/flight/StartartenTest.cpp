@@ -44,18 +44,7 @@ std::int64_t Uhr() {
 // `framerate` frames a second, the frame before SPACE; no rope break.
 void Bereit(std::int32_t platz, float framerate) {
   SetCounterSource(Uhr);
-  gwtest::LadeDemotyp();
-  StartFlugplatz = ZielFlugplatz = AktFlugplatz = platz;
-  ReadKumpelinfo();
-  PreparePolars();
-  FlugzeugModelle[0].Dateiname = AussenModellDatei;
-  LoadDDDFlugzeug(0);
-  FindFluegelspitzen();
-  ReadAirportinfo();
-  InitStartSituation();
-  SeilrissMoeglich = 0;
-  MakePlatzRouten();
-  InitPlatzVerkehr();
+  gwtest::LadeDemoStart(platz);
   Framerate = framerate;
   FramerateInt = static_cast<std::int32_t>(std::lround(framerate));
   GemesseneFPS = framerate;

@@ -27,6 +27,8 @@
 #include "render/KachelIndex.h"
 #include "render/Transform.h"
 #include "support/Demoordner.h"
+#include "traffic/Kumpel.h"
+#include "traffic/Verkehr.h"
 #include "world/AktuellerFlugplatz.h"
 #include "world/DDD.h"
 #include "world/Flugplaetze.h"
@@ -222,6 +224,26 @@ inline void LadeDemotyp() {
   if (!LadeDemoLandschaft()) throw std::runtime_error("no demo folder at " GW_DEMO_DIR);
   gw::LadeACdata();
   gw::LadeCockpitLayout();
+}
+
+// The demo's start-up up to the airfield traffic, with the glider on the
+// ground at airfield `platz` for its launch, carrying `wasser` kg of water
+// ballast, and no rope break: the frames before the pilot's SPACE.
+inline void LadeDemoStart(std::int32_t platz, float wasser = 0) {
+  using namespace gw;
+  LadeDemotyp();
+  StartFlugplatz = ZielFlugplatz = AktFlugplatz = platz;
+  ReadKumpelinfo();
+  PreparePolars();
+  FlugzeugModelle[0].Dateiname = AussenModellDatei;
+  LoadDDDFlugzeug(0);
+  FindFluegelspitzen();
+  ReadAirportinfo();
+  Wasserballast = wasser;
+  InitStartSituation();
+  SeilrissMoeglich = 0;
+  MakePlatzRouten();
+  InitPlatzVerkehr();
 }
 
 }  // namespace gwtest
