@@ -693,44 +693,42 @@ std::vector<double> HoehenUeberGrund(const std::string& track) {
 void FliegeWieImReadme(bool schlepp) {
   if (!HaveDisplay()) GTEST_SKIP() << "no X display";
   if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xdotool";
-  {
-    EigenerServer server;
-    if (server.Display().empty()) GTEST_SKIP() << "no Xvfb of the test's own";
-    DemoRun run(server.Display());
-    std::string why;
-    std::vector<std::pair<int, std::string>> zeilen;
-    if (schlepp) zeilen = {{19, "1"}, {20, "1"}};  // start and finish at Bergfeld
-    ASSERT_TRUE(run.Start(&why, zeilen)) << why << "; output:\n" << run.Output();
-    // Start-up, the warm-up turn and the start transition first, however long
-    // they take on a busy machine: a key pressed before the flight is lost.
-    Bild bild = ErstesBild(run);
-    ASSERT_TRUE(HimmelOben(bild)) << "no flight picture before a key was pressed:\n" << run.Output();
-    ASSERT_TRUE(FluegelGerade(run, bild)) << "the wing never came level:\n" << run.Output();
-    run.Key("space", 1500);
-    if (schlepp) {
-      ASSERT_TRUE(run.RunsFor(40000));
-    } else {
-      // The ground run takes about 8 s; then the pull, held to the release.
-      ASSERT_TRUE(run.RunsFor(8000));
-      run.Keys("keydown Down sleep 50 keyup Down");
-      ASSERT_TRUE(run.RunsFor(3000));
-    }
-    run.Key("Escape", 100);
-    ASSERT_TRUE(run.RunsFor(1000));
-    run.Key("Return", 150);
-    run.ExpectCleanShutDown();
+  EigenerServer server;
+  if (server.Display().empty()) GTEST_SKIP() << "no Xvfb of the test's own";
+  DemoRun run(server.Display());
+  std::string why;
+  std::vector<std::pair<int, std::string>> zeilen;
+  if (schlepp) zeilen = {{19, "1"}, {20, "1"}};  // start and finish at Bergfeld
+  ASSERT_TRUE(run.Start(&why, zeilen)) << why << "; output:\n" << run.Output();
+  // Start-up, the warm-up turn and the start transition first, however long
+  // they take on a busy machine: a key pressed before the flight is lost.
+  Bild bild = ErstesBild(run);
+  ASSERT_TRUE(HimmelOben(bild)) << "no flight picture before a key was pressed:\n" << run.Output();
+  ASSERT_TRUE(FluegelGerade(run, bild)) << "the wing never came level:\n" << run.Output();
+  run.Key("space", 1500);
+  if (schlepp) {
+    ASSERT_TRUE(run.RunsFor(40000));
+  } else {
+    // The ground run takes about 8 s; then the pull, held to the release.
+    ASSERT_TRUE(run.RunsFor(8000));
+    run.Keys("keydown Down sleep 50 keyup Down");
+    ASSERT_TRUE(run.RunsFor(3000));
+  }
+  run.Key("Escape", 100);
+  ASSERT_TRUE(run.RunsFor(1000));
+  run.Key("Return", 150);
+  run.ExpectCleanShutDown();
 
-    const std::string track = run.File("Daten/Allgemeines/flightpath.trs");
-    const std::vector<double> h = HoehenUeberGrund(track);
-    ASSERT_GE(h.size(), 10u) << track;
-    const double hoechste = *std::max_element(h.begin(), h.end());
-    if (schlepp) {
-      EXPECT_GT(hoechste - h.front(), 50) << track;
-      EXPECT_NEAR(h.back(), hoechste, 5) << "still climbing behind the tow plane\n" << track;
-    } else {
-      EXPECT_GE(hoechste - h.front(), 0.25 * 900) << track;
-      EXPECT_LT(hoechste - h.front(), 0.45 * 900) << track;
-    }
+  const std::string track = run.File("Daten/Allgemeines/flightpath.trs");
+  const std::vector<double> h = HoehenUeberGrund(track);
+  ASSERT_GE(h.size(), 10u) << track;
+  const double hoechste = *std::max_element(h.begin(), h.end());
+  if (schlepp) {
+    EXPECT_GT(hoechste - h.front(), 50) << track;
+    EXPECT_NEAR(h.back(), hoechste, 5) << "still climbing behind the tow plane\n" << track;
+  } else {
+    EXPECT_GE(hoechste - h.front(), 0.25 * 900) << track;
+    EXPECT_LT(hoechste - h.front(), 0.45 * 900) << track;
   }
 }
 
