@@ -47,9 +47,10 @@ std::int32_t Eintrag(const AutogenKlasse& k, int spalte) {
 
 // The chance draws of a one-column class: 1 / (11 - round(density)), then
 // 1 / rarity, each made only when the one before gave 0.  A negative rarity
-// places nothing (and draws no more).
-bool Zufallstreffer(const AutogenKlasse& k, std::int32_t dichte) {
-  if (Random(11 - dichte) != 0) return false;
+// places nothing (and draws no more).  `stufe` is the rounded density; a
+// density above 0 that rounds to 0 still draws, at a chance of 1 / 11.
+bool Zufallstreffer(const AutogenKlasse& k, std::int32_t stufe) {
+  if (Random(11 - stufe) != 0) return false;
   if (k.Seltenheit < 0) return false;
   return Random(k.Seltenheit) == 0;
 }
@@ -321,8 +322,12 @@ void BuildAutogen() {
   }
   g_karte = {info.pixels, info.width, info.height, info.stride};
 
-  const std::int32_t dichte =
-      static_cast<std::int32_t>(Round(std::clamp(static_cast<double>(AutogenDensity), 0.0, 10.0)));
+  // Whether anything is placed asks the density itself; the chance draws
+  // take it rounded, so a density of 0.3 places about one cell in eleven.
+  const double dichte =
+      std::isfinite(AutogenDensity) ? std::clamp(static_cast<double>(AutogenDensity), 0.0, 10.0) : 0.0;
+  const bool platzieren = dichte > 0;
+  const auto stufe = static_cast<std::int32_t>(Round(dichte));
   const SzenerieZellen z = AktuelleSzenerieZellen();
   const std::int32_t plaetze = std::clamp<std::int32_t>(AnzahlFlugplaetze, 0, MaxFlugplaetze);
   for (std::int32_t cj = 0; cj < z.ny; ++cj) {
@@ -356,8 +361,8 @@ void BuildAutogen() {
         if (k.Farbe != p) continue;
         klasse = true;
         if (k.Spalten > 1) {
-          if (dichte > 0) zelle->Objekt = ChooseAutogenVariant(q, ci, cj);
-        } else if (dichte > 0 && Zufallstreffer(k, dichte)) {
+          if (platzieren) zelle->Objekt = ChooseAutogenVariant(q, ci, cj);
+        } else if (platzieren && Zufallstreffer(k, stufe)) {
           zelle->Objekt = Eintrag(k, 0);
         }
         *wert = p;
@@ -369,9 +374,9 @@ void BuildAutogen() {
         *wert = p;
         continue;
       }
-      for (std::int32_t q = 0; q < AutogenClassCount && zelle->Objekt < 0 && dichte > 0; ++q) {
+      for (std::int32_t q = 0; q < AutogenClassCount && zelle->Objekt < 0 && platzieren; ++q) {
         const AutogenKlasse& k = AutogenClasses[static_cast<std::size_t>(q)];
-        if (k.Farbe != kAutogenStandard || !Zufallstreffer(k, dichte)) continue;
+        if (k.Farbe != kAutogenStandard || !Zufallstreffer(k, stufe)) continue;
         zelle->Objekt = Eintrag(k, 0);
         *wert = kAutogenStandard;
       }

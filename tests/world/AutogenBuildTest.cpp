@@ -268,6 +268,41 @@ TEST_F(Klassenkarte, DensityRarityAndTheSameSeedTheSameGrid) {
   EXPECT_EQ(zaehle(), 0);
 }
 
+TEST_F(Klassenkarte, LowDensitiesPlaceAtTheChanceOfDensityZeroPointFive) {
+  // Every cell of one one-column class, rarity 1: a density above 0 that
+  // rounds to 0 places an object in about one cell of eleven, with the
+  // draws Random(11), Random(rarity), Random(variants) per cell.
+  for (auto& z : karte_)
+    for (auto& p : z) p = C;
+  SchreibeKarte();
+  SchreibeKatalog();
+  gwtest::WriteFile(gw::AutogenDefinitionDatei, "1\n33808\n1 1 0 1\n30\n");
+  for (float dichte : {0.3f, 0.5f, 1e-6f}) {
+    SCOPED_TRACE(dichte);
+    const std::uint32_t saat = gw::RandSeed = 4711;
+    Baue(dichte);
+    const std::uint32_t nachBau = gw::RandSeed;
+    // The same draws, made here in the order of the build.
+    gw::RandSeed = saat;
+    for (int k = 0; k < 217; ++k) gw::Random(4);
+    int erwartet = 0;
+    for (int cj = 0; cj < H; ++cj)
+      for (int ci = 0; ci < W; ++ci) {
+        std::int32_t soll = -1;
+        if (gw::Random(11) == 0 && gw::Random(1) == 0) {
+          gw::Random(1);
+          soll = 30;
+          ++erwartet;
+        }
+        ASSERT_EQ(Objekt(ci, cj), soll) << ci << " " << cj;
+        ASSERT_EQ(Wert(ci, cj), kGrau);
+      }
+    EXPECT_EQ(nachBau, gw::RandSeed) << "the sequence after the build";
+    EXPECT_GT(erwartet, W * H / 11 / 2);
+    EXPECT_LT(erwartet, W * H / 11 * 2);
+  }
+}
+
 TEST_F(Klassenkarte, AMissingFileLeavesEveryCellEmpty) {
   struct Fall {
     const char* was;
