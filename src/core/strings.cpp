@@ -265,12 +265,13 @@ constexpr TextPair kTextA[] = {
     /* 180 */ {"Longitude   ", "Longitude   "},
     /* 181 */ {"Deltakurs   ", "rel bearing "},
     /* 182 */ {"ZU SCHNELL f\xFC" "r Motorstart", "TOO FAST for engine start"},
+    /* 183 */ {"Hier keine hochaufl\xF6" "senden Kacheln", "No hi-res tiles here"},
 };
 // clang-format on
 
 static_assert(std::size(kUnitText) == 10);
 static_assert(std::size(kTextB) == 36);
-static_assert(std::size(kTextA) == 183);
+static_assert(std::size(kTextA) == 184);
 
 template <std::size_t N>
 constexpr bool FitsWidth(const TextPair (&table)[N], std::size_t width) {
