@@ -68,8 +68,8 @@ void ReadPatchInfo() {
       f.SkipLine();
       // A patch that cannot lie in the scenery is left out.
       if (const std::string grund = PositionFehler(r.Breitengrad, r.Laengengrad); !grund.empty()) {
-        ReportWarning(PatchInfoDatei + ", line " + std::to_string(zeile) + ": patch \"" + name + "\" refused: " +
-                      grund);
+        ReportWarning(PatchInfoDatei + ", line " + std::to_string(zeile) + ": patch \"" + name +
+                      "\" refused: " + grund);
         r = patchtexinfo{};
         continue;
       }

@@ -101,13 +101,15 @@ constexpr float kGroessterMassstab = 1000;
 // What is wrong with the numbers of a catalogue line; empty when they are
 // sound.  A scale at or below 0 turns the model inside out or to a point.
 std::string KatalogFehler(const AutogenObjekt& o) {
-  const std::pair<const char*, float> skalen[] = {{"scale x", o.SkalaX}, {"scale y", o.SkalaY}, {"scale z", o.SkalaZ}};
+  const std::pair<const char*, float> skalen[] = {
+      {"scale x", o.SkalaX}, {"scale y", o.SkalaY}, {"scale z", o.SkalaZ}};
   for (const auto& [name, wert] : skalen)
     if (!(wert > 0 && wert <= kGroessterMassstab))
       return std::string(name) + " " + Zahl(wert) + " refused: a scale lies above 0 and up to " +
              Zahl(kGroessterMassstab);
   if (!(o.Reichweite >= 0 && o.Reichweite <= kGroessterMassstab))
-    return "range factor " + Zahl(o.Reichweite) + " refused: it lies between 0 and " + Zahl(kGroessterMassstab);
+    return "range factor " + Zahl(o.Reichweite) + " refused: it lies between 0 and " +
+           Zahl(kGroessterMassstab);
   return {};
 }
 

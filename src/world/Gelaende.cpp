@@ -88,8 +88,8 @@ std::string PositionFehler(float breite, float laenge) {
   const double dy = std::max({SceneryYMin - y, y - SceneryYMax, 0.0});
   const double weg = std::hypot(dx, dy);
   if (weg > SzenerieRand)
-    return "latitude " + zahl(breite) + ", longitude " + zahl(laenge) + " lies " + zahl(std::round(weg / 1000)) +
-           " km outside the scenery";
+    return "latitude " + zahl(breite) + ", longitude " + zahl(laenge) + " lies " +
+           zahl(std::round(weg / 1000)) + " km outside the scenery";
   return {};
 }
 

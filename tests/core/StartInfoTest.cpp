@@ -266,8 +266,9 @@ TEST(StartInfo, ACloudPictureOtherThanTheTwoSpritesIsReportedWithItsLine) {
     int konkurrenten;
     const char* meldung;  // empty: none
   } faelle[] = {
-      {"2", 0, "startinfo.txt, line 50: cloud picture 2 is neither the soft (0) nor the round sprite (1); no "
-               "clouds and no cloud shadows are drawn"},
+      {"2", 0,
+       "startinfo.txt, line 50: cloud picture 2 is neither the soft (0) nor the round sprite (1); no "
+       "clouds and no cloud shadows are drawn"},
       {"-1", 2, "startinfo.txt, line 52: cloud picture -1 is neither"},
       {"0", 0, ""},
       {"1", 2, ""},

@@ -194,8 +194,8 @@ TEST(Kacheln, TileSetsThatCannotMakeABlockAreRefused) {
       CaptureWarnings(true);
       SelectHRBlock();
       CaptureWarnings(false);
-      EXPECT_EQ(CockpitMessages[1].text.view(), sprache == 1 ? "Hier keine hochaufl\xF6senden Kacheln"
-                                                             : "No hi-res tiles here");
+      EXPECT_EQ(CockpitMessages[1].text.view(),
+                sprache == 1 ? "Hier keine hochaufl\xF6senden Kacheln" : "No hi-res tiles here");
     }
     HRTexturesOn = 1;
     LoadHRBlock(0, 0);

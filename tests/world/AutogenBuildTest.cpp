@@ -327,20 +327,22 @@ TEST_F(Klassenkarte, CountsAreBelievedOnlyAsFarAsTheFileAndTheTablesHold) {
       {"a class count of 2^31 - 1", "", "2147483647\n1024\n1 1 0 1\n5\n9999\n1 1 0 1\n6\n",
        "AutoGenDefinition.txt, line 1: 2147483647 classes, the file ends after 2", 217, 2, -1, 0, 0},
       {"more classes than the table holds", "", zwanzigzwei,
-       "AutoGenDefinition.txt, line 1: 22 classes, the table holds 20; the rest are not read", 217, 20, 19, 1, 1},
+       "AutoGenDefinition.txt, line 1: 22 classes, the table holds 20; the rest are not read", 217, 20, 19, 1,
+       1},
       {"2^31 - 1 variants", "", "2\n1024\n2147483647 1 0 1\n5\n6\n",
-       "AutoGenDefinition.txt, line 3: 2147483647 variants of 1 columns, the file ends after 2 rows", 217, 1, 0,
-       2, 1},
+       "AutoGenDefinition.txt, line 3: 2147483647 variants of 1 columns, the file ends after 2 rows", 217, 1,
+       0, 2, 1},
       {"2^31 - 1 columns", "", "1\n1024\n1 2147483647 0 1\n5 6 7\n8\n",
-       "AutoGenDefinition.txt, line 3: 1 variants of 2147483647 columns, the file ends after 1 row", 217, 1, 0,
-       1, 21},
+       "AutoGenDefinition.txt, line 3: 1 variants of 2147483647 columns, the file ends after 1 row", 217, 1,
+       0, 1, 21},
       {"a colour line written twice", "", "2\n1024\n1 1 0 1\n5\n9999\n9999\n2 1 0 10\n22\n23\n",
-       "AutoGenDefinition.txt, line 6: 9999 variants of 2 columns, the file ends after 1 row", 217, 2, 1, 1, 2},
+       "AutoGenDefinition.txt, line 6: 9999 variants of 2 columns, the file ends after 1 row", 217, 2, 1, 1,
+       2},
       {"a catalogue count of 2^31 - 1", katalogLang, "",
        "AutoGenObjekte.txt, line 1: 2147483647 catalogue objects, the file ends after 217", 217, 7, -1, 0, 0},
       {"more catalogue objects than the table holds", katalog400, "",
-       "AutoGenObjekte.txt, line 1: 400 catalogue objects, the table holds 350; the rest are not read", 350, 7,
-       -1, 0, 0},
+       "AutoGenObjekte.txt, line 1: 400 catalogue objects, the table holds 350; the rest are not read", 350,
+       7, -1, 0, 0},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.was);
@@ -376,7 +378,8 @@ TEST_F(Klassenkarte, CountsAreBelievedOnlyAsFarAsTheFileAndTheTablesHold) {
   SchreibeKatalog();
   Baue(10);
   const auto& zeile = gw::AutogenClasses[0].Tabelle[0];
-  EXPECT_EQ(std::vector<std::int32_t>(zeile.begin(), zeile.begin() + 5), (std::vector<std::int32_t>{5, 6, 7, 8, -1}));
+  EXPECT_EQ(std::vector<std::int32_t>(zeile.begin(), zeile.begin() + 5),
+            (std::vector<std::int32_t>{5, 6, 7, 8, -1}));
   gw::CaptureWarnings(false);
 }
 
@@ -387,7 +390,7 @@ TEST_F(Klassenkarte, ScalesAnObjectCannotHaveAreRefusedWithFileAndLine) {
   SchreibeKarte();
   SchreibeKlassen();
   struct Fall {
-    const char* zeile;  // the numbers after the line's index, before the model name
+    const char* zeile;    // the numbers after the line's index, before the model name
     const char* meldung;  // empty: kept
   } faelle[] = {
       {"0 0 0 -3.4e38 1 1 1", "scale x -3.4e+38 refused"},

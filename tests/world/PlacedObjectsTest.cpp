@@ -116,12 +116,14 @@ TEST(PlacedObjects, PlacesAndSizesNoObjectCanHaveAreRefusedWithFileAndLine) {
     const char* meldung;  // empty: placed
   } faelle[] = {
       {"latitude of 3.4e38", "0 0 0 1 1 1 3.4e38 10.1 0", "line 3: latitude 3.4e+38 cannot lie on the earth"},
-      {"longitude of -3.4e38", "0 0 0 1 1 1 48.0 -3.4e38 0", "line 3: longitude -3.4e+38 cannot lie on the earth"},
+      {"longitude of -3.4e38", "0 0 0 1 1 1 48.0 -3.4e38 0",
+       "line 3: longitude -3.4e+38 cannot lie on the earth"},
       {"latitude 90.5", "0 0 0 1 1 1 90.5 10.1 0", "line 3: latitude 90.5 cannot lie on the earth"},
       {"longitude 181", "0 0 0 1 1 1 48.0 181 0", "line 3: longitude 181 cannot lie on the earth"},
       {"far outside the scenery", "0 0 0 1 1 1 49.5 10.1 0",
        "line 3: latitude 49.5, longitude 10.1 lies 156 km outside the scenery"},
-      {"the south pole", "0 0 0 1 1 1 -90 10.1 0", "line 3: latitude -90, longitude 10.1 lies 15352 km outside"},
+      {"the south pole", "0 0 0 1 1 1 -90 10.1 0",
+       "line 3: latitude -90, longitude 10.1 lies 15352 km outside"},
       {"a scale of -3.4e38", "0 0 0 -3.4e38 1 1 48.0 10.1 0", "line 3: scale x -3.4e+38 refused"},
       {"a scale of 0", "0 0 0 1 1 0 48.0 10.1 0", "line 3: scale z 0 refused"},
       {"a scale of 1e30", "0 0 0 1 1e30 1 48.0 10.1 0", "line 3: scale y 1e+30 refused"},
@@ -135,8 +137,8 @@ TEST(PlacedObjects, PlacesAndSizesNoObjectCanHaveAreRefusedWithFileAndLine) {
     gw::Lon0 = 10;
     gw::Lat0 = 48.1f;
     s.Modell("Haus.DDD");
-    s.base.Write("Landschaft/placedobjects.txt", std::string("2\nheader\n0 ") + f.zahlen + " 3000 500 Haus.DDD\n" +
-                                                     Zeile(1, 100, 100, "Haus.DDD"));
+    s.base.Write("Landschaft/placedobjects.txt", std::string("2\nheader\n0 ") + f.zahlen +
+                                                     " 3000 500 Haus.DDD\n" + Zeile(1, 100, 100, "Haus.DDD"));
     gw::CaptureWarnings(true);
     Lade();
     const std::string& w = gw::CapturedWarnings();
@@ -269,11 +271,13 @@ TEST_F(Flugplatzobjekte, AnObjectWhosePlaceCannotLieInTheSceneryIsNotPlaced) {
   gw::CaptureWarnings(true);
   gw::PlaceAirportObjects();
   const std::string& w = gw::CapturedWarnings();
-  EXPECT_NE(w.find("airfield 0 (Talheim): its object \"Winde.DDD\" is not placed: longitude inf cannot lie on "
-                   "the earth"),
-            std::string::npos)
+  EXPECT_NE(
+      w.find("airfield 0 (Talheim): its object \"Winde.DDD\" is not placed: longitude inf cannot lie on "
+             "the earth"),
+      std::string::npos)
       << w;
-  EXPECT_NE(w.find("airfield 2 (): its object \"Winde.DDD\" is not placed: latitude"), std::string::npos) << w;
+  EXPECT_NE(w.find("airfield 2 (): its object \"Winde.DDD\" is not placed: latitude"), std::string::npos)
+      << w;
   ASSERT_EQ(gw::AnzahlPlacedObjects, 3 + 3);
   for (int i = 0; i < gw::AnzahlPlacedObjects; ++i) {
     const gw::PlacedObject& o = gw::PlacedObjects[static_cast<std::size_t>(i)];
