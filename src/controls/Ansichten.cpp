@@ -223,7 +223,10 @@ LandefeldZiel Landefeldpunkt() {
     const Punkt3& T = Flugplaetze[static_cast<std::size_t>(AktFlugplatz)].Bezugspunkt;
     return {true, false, T, Entfernung2D(SegelflugzeugX, SegelflugzeugY, T.x, T.y)};
   }
-  if (NearestFieldToHome < 0 || NearestFieldToHome >= MaxLandefelder) return {};
+  // No generated field: no target.
+  if (NearestFieldToHome < 1 || NearestFieldToHome > AnzahlOutlandingFields ||
+      NearestFieldToHome >= MaxLandefelder)
+    return {};
   const Landefeld& feld = OutlandingFields[static_cast<std::size_t>(NearestFieldToHome)];
   return {true, true, feld.Mitte, feld.Entfernung};
 }

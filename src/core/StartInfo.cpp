@@ -258,7 +258,13 @@ void ReadStartInfo() {
     SeitenblickRichtung = f.ReadlnInt();
     MitPassagier = f.ReadlnInt();
     SeilrissStufe = f.ReadlnInt();
-    WolkenBild = f.ReadlnInt();
+    WolkenBild = f.ReadInt();
+    if (WolkenBild != 0 && WolkenBild != 1)
+      ReportWarning(
+          shown + ", line " + std::to_string(f.LineNumber()) + ": cloud picture " +
+          std::to_string(WolkenBild) +
+          " is neither the soft (0) nor the round sprite (1); no clouds and no cloud shadows are drawn");
+    f.SkipLine();
     Animationen = f.ReadlnInt();
     TerrainDetail = f.ReadlnInt();
     ObjektSichtweite = f.ReadlnReal();

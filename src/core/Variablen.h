@@ -81,7 +81,7 @@ extern std::array<float, 4> WolkenschattenFarbe;
 extern std::int32_t ThermikSichtTakt;    // 10
 extern float Lagefaktor;                 // cos(path angle) * cos(bank)
 extern float KnueppelFrei;               // stick-free factor of the pitch axis
-extern std::int32_t NearestFieldToHome;  // 1
+extern std::int32_t NearestFieldToHome;  // 1; -1 without fields (world/Landefelder.h)
 extern float MaxSinkLandung;             // -3 m/s, -6 with LandeToleranz
 extern std::int32_t VarioVolume;         // 50
 extern std::int32_t VarioMittelRoh;      // 70

@@ -265,7 +265,7 @@ constexpr TextPair kTextA[] = {
     /* 180 */ {"Longitude   ", "Longitude   "},
     /* 181 */ {"Deltakurs   ", "rel bearing "},
     /* 182 */ {"ZU SCHNELL f\xFC" "r Motorstart", "TOO FAST for engine start"},
-    /* 183 */ {"", ""},  // kept free
+    /* 183 */ {"Hier keine hochaufl\xF6" "senden Kacheln", "No hi-res tiles here"},
     /* 184 */ {"Schlepp beendet: nicht abgehoben!", "Tow ended: you did not lift off!"},
 };
 // clang-format on

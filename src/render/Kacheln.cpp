@@ -12,6 +12,7 @@
 #include "core/Geometrie.h"
 #include "core/StartInfo.h"
 #include "core/Timing.h"
+#include "core/strings.h"
 #include "platform/Fgw.h"
 #include "platform/Report.h"
 #include "platform/Zufall.h"
@@ -360,7 +361,7 @@ void SelectHRBlock() {
     ReportWarning("the high-resolution tile index " + HRTeiDatei + " lists " + std::to_string(HRTilesX) +
                   " x " + std::to_string(HRTilesY) +
                   " tiles, fewer than the 2 x 2 of a block; HR textures stay off");
-    ShowCockpitMessage(1, 0, 1, "No hi-res tiles here", 1);
+    ShowCockpitMessage(1, 0, 1, TextA[183].view(), 1);
     HRTexturesOn = 0;
     return;
   }

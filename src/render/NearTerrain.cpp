@@ -44,44 +44,6 @@ constexpr int kMaxEimer = 24;
 std::array<Eimer, kMaxEimer> g_eimer;
 int g_eimerZahl = 0;
 
-// The ground of the out-landing field cells writes no depth, so that their
-// models show on it; drawn for the whole walk at its end, one draw per
-// texture, with depth writes off once.  (Drawn line by line they would cost
-// a draw and two state changes on nearly every line.)
-constexpr int kMaxFeldEimer = 8;
-std::array<Eimer, kMaxFeldEimer> g_feldEimer;
-int g_feldEimerZahl = 0;
-
-void ZeichneFelder() {
-  if (g_feldEimerZahl == 0) return;
-  glEnableClientState(GL_VERTEX_ARRAY);
-  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-  glDepthMask(GL_FALSE);
-  for (int k = 0; k < g_feldEimerZahl; ++k) {
-    const Eimer& e = g_feldEimer[k];
-    if (static_cast<std::int32_t>(e.textur) != LastLRTexture) {
-      glBindTexture(GL_TEXTURE_2D, e.textur);
-      LastLRTexture = static_cast<std::int32_t>(e.textur);
-    }
-    glVertexPointer(3, GL_FLOAT, 5 * sizeof(float), e.ecken.data() + 2);
-    glTexCoordPointer(2, GL_FLOAT, 5 * sizeof(float), e.ecken.data());
-    glDrawArrays(GL_TRIANGLES, 0, e.zellen * 6);
-  }
-  glDepthMask(GL_TRUE);
-  g_feldEimerZahl = 0;
-}
-
-Eimer& FeldEimerFuer(GLuint textur) {
-  for (int k = 0; k < g_feldEimerZahl; ++k)
-    if (g_feldEimer[k].textur == textur && g_feldEimer[k].zellen < kMaxLinie) return g_feldEimer[k];
-  if (g_feldEimerZahl == kMaxFeldEimer) ZeichneFelder();
-  Eimer& e = g_feldEimer[g_feldEimerZahl++];
-  e.textur = textur;
-  e.ohneTiefe = true;
-  e.zellen = 0;
-  return e;
-}
-
 struct PatchZug {
   GLuint textur = 0;
   bool gefiedert = false;
@@ -130,17 +92,33 @@ void Binde(GLuint textur) {
   }
 }
 
-// The ground and the patches of the line so far.
+// The ground and the patches of the line so far.  The ground of the
+// out-landing field cells writes no depth, so that their models show on it;
+// it comes after the line's other ground (it is depth-tested all the same),
+// one draw a texture, with depth writes off once a line.
 void ZeichneLinie() {
   if (g_eimerZahl == 0 && g_patchZahl == 0) return;
   glEnableClientState(GL_VERTEX_ARRAY);
   glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+  bool felder = false;
   for (int k = 0; k < g_eimerZahl; ++k) {
     const Eimer& e = g_eimer[k];
+    if (e.ohneTiefe) {
+      felder = true;
+      continue;
+    }
     Binde(e.textur);
-    if (e.ohneTiefe) glDepthMask(GL_FALSE);
     Zeichne(e.ecken.data(), e.zellen);
-    if (e.ohneTiefe) glDepthMask(GL_TRUE);
+  }
+  if (felder) {
+    glDepthMask(GL_FALSE);
+    for (int k = 0; k < g_eimerZahl; ++k) {
+      const Eimer& e = g_eimer[k];
+      if (!e.ohneTiefe) continue;
+      Binde(e.textur);
+      Zeichne(e.ecken.data(), e.zellen);
+    }
+    glDepthMask(GL_TRUE);
   }
   g_eimerZahl = 0;
   // A patch covers its cell's ground exactly; a faded one is blended over
@@ -176,7 +154,7 @@ Eimer& EimerFuer(GLuint textur, bool ohneTiefe) {
 // from the first corner's coordinates.
 void DrawCellQuadsLR(int a, int b, GLuint textur, std::int32_t gi, std::int32_t gj) {
   const bool feld = Zellwert(ObjectCellMap, g_szenerie, gi, gj, 0) < 0;
-  Eimer& e = feld ? FeldEimerFuer(textur) : EimerFuer(textur, false);
+  Eimer& e = EimerFuer(textur, feld);
   const auto& uv = LRTexCoords[a][b];
   Zelle(e.ecken.data() + e.zellen * kFloatsJeZelle, a, b, uv[0], uv[1], uv[0] + 1.0f / 32, uv[1] + 1.0f / 32);
   ++e.zellen;
@@ -295,7 +273,7 @@ void DrawNearTerrainScene() {
   g_szenerie = AktuelleSzenerieZellen();
   g_nebelGrenze = FogRadius - 300.0f;
   g_kegel = Sichtwinkel != 0 ? ViewConeScale * 57.3f / 1.5f / Sichtwinkel : 0.0f;
-  g_eimerZahl = g_patchZahl = g_feldEimerZahl = 0;
+  g_eimerZahl = g_patchZahl = 0;
 
   glFogi(GL_FOG_MODE, GL_LINEAR);
   glFogfv(GL_FOG_COLOR, NebelFarbe.data());
@@ -368,9 +346,7 @@ void DrawNearTerrainScene() {
     if (fremd && !glIsEnabled(GL_TEXTURE_2D)) glEnable(GL_TEXTURE_2D);
   }
 
-  // The fields' ground, then what stands on the ground, gathered line by
-  // line, in the fog.
-  ZeichneFelder();
+  // What stands on the ground, gathered line by line, in the fog.
   ZeichneObjektStapel();
 
   glDisableClientState(GL_TEXTURE_COORD_ARRAY);

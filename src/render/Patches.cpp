@@ -56,7 +56,7 @@ void ReadPatchInfo() {
     f.SkipLine();  // heading
     for (std::int32_t p = 0; p < n && !f.SeekEof(); ++p) {
       zeile = f.LineNumber();
-      patchtexinfo& r = PatchTexInfos[p];
+      patchtexinfo& r = PatchTexInfos[AnzahlPatches];
       r.Nummer = f.ReadInt();
       r.TexBreite = f.ReadInt();
       r.TexHoehe = f.ReadInt();
@@ -66,6 +66,13 @@ void ReadPatchInfo() {
       r.Wert6 = f.ReadReal();
       std::string name = TextDatei::Trim(f.ReadRestOfLine());
       f.SkipLine();
+      // A patch that cannot lie in the scenery is left out.
+      if (const std::string grund = PositionFehler(r.Breitengrad, r.Laengengrad); !grund.empty()) {
+        ReportWarning(PatchInfoDatei + ", line " + std::to_string(zeile) + ": patch \"" + name +
+                      "\" refused: " + grund);
+        r = patchtexinfo{};
+        continue;
+      }
       r.x = LongitudeToX(r.Laengengrad);
       r.y = LatitudeToY(r.Breitengrad);
       const std::string grund = UnsafeNameReason(name);
@@ -81,7 +88,7 @@ void ReadPatchInfo() {
       r.Datei = name;
       r.Geladen = 0;
       r.Slot = -1;
-      AnzahlPatches = p + 1;
+      ++AnzahlPatches;
     }
   } catch (const TextDateiFehler& e) {
     ReportWarning(std::string("patch list ") + e.what() + "; the patches after it are not read");

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "core/Geometrie.h"
 #include "core/StartInfo.h"
@@ -47,9 +48,10 @@ std::int32_t Eintrag(const AutogenKlasse& k, int spalte) {
 
 // The chance draws of a one-column class: 1 / (11 - round(density)), then
 // 1 / rarity, each made only when the one before gave 0.  A negative rarity
-// places nothing (and draws no more).
-bool Zufallstreffer(const AutogenKlasse& k, std::int32_t dichte) {
-  if (Random(11 - dichte) != 0) return false;
+// places nothing (and draws no more).  `stufe` is the rounded density; a
+// density above 0 that rounds to 0 still draws, at a chance of 1 / 11.
+bool Zufallstreffer(const AutogenKlasse& k, std::int32_t stufe) {
+  if (Random(11 - stufe) != 0) return false;
   if (k.Seltenheit < 0) return false;
   return Random(k.Seltenheit) == 0;
 }
@@ -85,6 +87,35 @@ Nachbarn Umgebung(std::int32_t ci, std::int32_t cj) {
 
 // --- Reading -----------------------------------------------------------------------
 
+// A number as a message shows it.
+std::string Zahl(double v) {
+  char t[32];
+  std::snprintf(t, sizeof t, "%g", v);
+  return t;
+}
+
+// The largest scale and range factor an object may have: a metre of its
+// model drawn a kilometre large, shown a thousand times the autogen range.
+constexpr float kGroessterMassstab = 1000;
+
+// What is wrong with the numbers of a catalogue line; empty when they are
+// sound.  A scale at or below 0 turns the model inside out or to a point.
+std::string KatalogFehler(const AutogenObjekt& o) {
+  const std::pair<const char*, float> skalen[] = {
+      {"scale x", o.SkalaX}, {"scale y", o.SkalaY}, {"scale z", o.SkalaZ}};
+  for (const auto& [name, wert] : skalen)
+    if (!(wert > 0 && wert <= kGroessterMassstab))
+      return std::string(name) + " " + Zahl(wert) + " refused: a scale lies above 0 and up to " +
+             Zahl(kGroessterMassstab);
+  if (!(o.Reichweite >= 0 && o.Reichweite <= kGroessterMassstab))
+    return "range factor " + Zahl(o.Reichweite) + " refused: it lies between 0 and " +
+           Zahl(kGroessterMassstab);
+  return {};
+}
+
+// The catalogue.  Its count is believed as far as the table and the file
+// hold.  An object whose numbers are refused keeps its catalogue number and
+// its random value but no model, so it draws nothing.
 bool Katalog() {
   TextDatei f;
   if (!f.Open(AutogenObjekteDatei)) {
@@ -92,22 +123,25 @@ bool Katalog() {
     return false;
   }
   f.SetChecked(true);
+  const std::string& datei = AutogenObjekteDatei;
   std::int32_t gelesen = 0;
   try {
-    std::int32_t n = f.ReadlnInt();
-    if (n > MaxAutogenObjekte) {
-      ReportWarning(AutogenObjekteDatei + ", line 1: " + std::to_string(n) +
-                    " catalogue objects, the table holds " + std::to_string(MaxAutogenObjekte) +
-                    "; the rest are not read");
-      n = MaxAutogenObjekte;
-    }
-    AutogenObjectCount = std::max<std::int32_t>(n, 0);
+    const std::int32_t n = f.ReadlnInt();
+    const std::int32_t anzahl = std::clamp<std::int32_t>(n, 0, MaxAutogenObjekte);
     f.SkipLine();
-    for (std::int32_t k = 0; k < AutogenObjectCount; ++k) {
+    bool ende = false;
+    for (std::int32_t k = 0; k < anzahl; ++k) {
+      if (f.SeekEof()) {
+        ReportWarning(datei + ", line 1: " + std::to_string(n) + " catalogue objects, the file ends after " +
+                      std::to_string(k));
+        ende = true;
+        break;
+      }
       AutogenObjekt& o = AutogenObjects[static_cast<std::size_t>(k)];
       o = AutogenObjekt{};
       o.Modell.TexturSlot = {-1, -1};
       f.ReadInt();
+      const int zeile = f.LineNumber();
       o.Roll = f.ReadReal() / 57.3f;
       o.Nick = f.ReadReal() / 57.3f;
       o.Kurs = f.ReadReal();
@@ -119,8 +153,22 @@ bool Katalog() {
       f.SkipLine();
       o.Zufallswert = Random(4);
       gelesen = k + 1;
+      const std::string fehler = KatalogFehler(o);
+      if (!fehler.empty()) {
+        ReportWarning(datei + ", line " + std::to_string(zeile) + ": " + fehler + "; object " +
+                      std::to_string(k) + " (" + name + ") is not drawn");
+        const std::int32_t zufall = o.Zufallswert;
+        o = AutogenObjekt{};
+        o.Modell.TexturSlot = {-1, -1};
+        o.Zufallswert = zufall;
+        continue;
+      }
       LoadAutogenObject(ObjektePfad, name, k);
     }
+    AutogenObjectCount = gelesen;
+    if (!ende && n > MaxAutogenObjekte)
+      ReportWarning(datei + ", line 1: " + std::to_string(n) + " catalogue objects, the table holds " +
+                    std::to_string(MaxAutogenObjekte) + "; the rest are not read");
   } catch (const TextDateiFehler& e) {
     ReportWarning(std::string(e.what()) + "; the catalogue keeps the " + std::to_string(gelesen) +
                   " objects read before");
@@ -129,6 +177,9 @@ bool Katalog() {
   return true;
 }
 
+// The classes.  Every count is believed only as far as the file and the
+// tables hold: the reading ends at the end of the file with one message, and
+// the classes read before stay; a class keeps the rows the file gives it.
 bool Klassen() {
   TextDatei f;
   if (!f.Open(AutogenDefinitionDatei)) {
@@ -136,13 +187,19 @@ bool Klassen() {
     return false;
   }
   f.SetChecked(true);
+  const std::string& datei = AutogenDefinitionDatei;
   std::int32_t gelesen = 0;
   try {
     const std::int32_t n = f.ReadlnInt();
-    if (n > MaxAutogenKlassen)
-      ReportWarning(AutogenDefinitionDatei + ", line 1: " + std::to_string(n) + " classes, the table holds " +
-                    std::to_string(MaxAutogenKlassen) + "; the rest are read past");
-    for (std::int32_t c = 0; c < n; ++c) {
+    const std::int32_t klassen = std::clamp<std::int32_t>(n, 0, MaxAutogenKlassen);
+    bool ende = false;  // the file ended inside a class (reported there)
+    for (std::int32_t c = 0; c < klassen && !ende; ++c) {
+      if (f.SeekEof()) {
+        ReportWarning(datei + ", line 1: " + std::to_string(n) + " classes, the file ends after " +
+                      std::to_string(c));
+        ende = true;
+        break;
+      }
       AutogenKlasse k;
       for (auto& zeile : k.Tabelle) zeile.fill(-1);
       k.Farbe = f.ReadlnInt();
@@ -151,34 +208,49 @@ bool Klassen() {
       k.Nachbarregel = f.ReadInt();
       k.Seltenheit = f.ReadInt();
       f.SkipLine();
-      if (v > MaxAutogenVarianten || s > MaxAutogenSpalten || v < 0 || s < 0)
-        ReportWarning(AutogenDefinitionDatei + ", line " + std::to_string(zeile) + ": " + std::to_string(v) +
-                      " variants of " + std::to_string(s) + " columns; a class holds " +
-                      std::to_string(MaxAutogenVarianten) + " of " + std::to_string(MaxAutogenSpalten) +
-                      ", the rest are read past");
-      k.Varianten = std::clamp<std::int32_t>(v, 0, MaxAutogenVarianten);
-      k.Spalten = std::clamp<std::int32_t>(s, 0, MaxAutogenSpalten);
+      const std::int32_t zeilen = std::max<std::int32_t>(v, 0), spalten = std::max<std::int32_t>(s, 0);
+      k.Spalten = std::min<std::int32_t>(spalten, MaxAutogenSpalten);
       int ausserhalb = 0;
-      for (std::int32_t r = 0; r < std::max<std::int32_t>(v, 0); ++r) {
-        for (std::int32_t sp = 0; sp < std::max<std::int32_t>(s, 0); ++sp) {
+      // The rows the file gives: a row cut by the end of the file keeps the
+      // numbers it has.
+      std::int32_t r = 0;
+      while (r < zeilen && !ende) {
+        std::int32_t sp = 0;
+        for (; sp < spalten; ++sp) {
+          if (f.SeekEof()) {
+            ende = true;
+            break;
+          }
           const std::int32_t nr = f.ReadInt();
           if (r >= MaxAutogenVarianten || sp >= MaxAutogenSpalten) continue;
           const std::int32_t gueltig = nr < 0 ? -1 : ImKatalog(nr);
           if (nr >= 0 && gueltig < 0) ++ausserhalb;
           k.Tabelle[static_cast<std::size_t>(r)][static_cast<std::size_t>(sp)] = gueltig;
         }
+        if (sp > 0 || spalten == 0) ++r;
+        if (ende) break;
         f.SkipLine();
+        ende = r < zeilen && f.Eof();
       }
+      k.Varianten = std::min<std::int32_t>(r, MaxAutogenVarianten);
+      if (ende)
+        ReportWarning(datei + ", line " + std::to_string(zeile) + ": " + std::to_string(v) + " variants of " +
+                      std::to_string(s) + " columns, the file ends after " + std::to_string(r) +
+                      (r == 1 ? " row" : " rows") + "; the reading ends there");
+      else if (v > MaxAutogenVarianten || s > MaxAutogenSpalten || v < 0 || s < 0)
+        ReportWarning(datei + ", line " + std::to_string(zeile) + ": " + std::to_string(v) + " variants of " +
+                      std::to_string(s) + " columns; a class holds " + std::to_string(MaxAutogenVarianten) +
+                      " of " + std::to_string(MaxAutogenSpalten) + ", the rest are read past");
       if (ausserhalb > 0)
-        ReportWarning(AutogenDefinitionDatei + ", class of line " + std::to_string(zeile) + ": " +
-                      std::to_string(ausserhalb) + " catalogue numbers beyond the " +
-                      std::to_string(AutogenObjectCount) +
+        ReportWarning(datei + ", class of line " + std::to_string(zeile) + ": " + std::to_string(ausserhalb) +
+                      " catalogue numbers beyond the " + std::to_string(AutogenObjectCount) +
                       " objects of the catalogue leave their cells empty");
-      if (c < MaxAutogenKlassen) {
-        AutogenClasses[static_cast<std::size_t>(c)] = k;
-        gelesen = c + 1;
-      }
+      AutogenClasses[static_cast<std::size_t>(c)] = k;
+      gelesen = c + 1;
     }
+    if (!ende && n > MaxAutogenKlassen)
+      ReportWarning(datei + ", line 1: " + std::to_string(n) + " classes, the table holds " +
+                    std::to_string(MaxAutogenKlassen) + "; the rest are not read");
   } catch (const TextDateiFehler& e) {
     ReportWarning(std::string(e.what()) + "; the " + std::to_string(gelesen) + " classes read before stay");
   }
@@ -321,8 +393,12 @@ void BuildAutogen() {
   }
   g_karte = {info.pixels, info.width, info.height, info.stride};
 
-  const std::int32_t dichte =
-      static_cast<std::int32_t>(Round(std::clamp(static_cast<double>(AutogenDensity), 0.0, 10.0)));
+  // Whether anything is placed asks the density itself; the chance draws
+  // take it rounded, so a density of 0.3 places about one cell in eleven.
+  const double dichte =
+      std::isfinite(AutogenDensity) ? std::clamp(static_cast<double>(AutogenDensity), 0.0, 10.0) : 0.0;
+  const bool platzieren = dichte > 0;
+  const auto stufe = static_cast<std::int32_t>(Round(dichte));
   const SzenerieZellen z = AktuelleSzenerieZellen();
   const std::int32_t plaetze = std::clamp<std::int32_t>(AnzahlFlugplaetze, 0, MaxFlugplaetze);
   for (std::int32_t cj = 0; cj < z.ny; ++cj) {
@@ -356,8 +432,8 @@ void BuildAutogen() {
         if (k.Farbe != p) continue;
         klasse = true;
         if (k.Spalten > 1) {
-          if (dichte > 0) zelle->Objekt = ChooseAutogenVariant(q, ci, cj);
-        } else if (dichte > 0 && Zufallstreffer(k, dichte)) {
+          if (platzieren) zelle->Objekt = ChooseAutogenVariant(q, ci, cj);
+        } else if (platzieren && Zufallstreffer(k, stufe)) {
           zelle->Objekt = Eintrag(k, 0);
         }
         *wert = p;
@@ -369,9 +445,9 @@ void BuildAutogen() {
         *wert = p;
         continue;
       }
-      for (std::int32_t q = 0; q < AutogenClassCount && zelle->Objekt < 0 && dichte > 0; ++q) {
+      for (std::int32_t q = 0; q < AutogenClassCount && zelle->Objekt < 0 && platzieren; ++q) {
         const AutogenKlasse& k = AutogenClasses[static_cast<std::size_t>(q)];
-        if (k.Farbe != kAutogenStandard || !Zufallstreffer(k, dichte)) continue;
+        if (k.Farbe != kAutogenStandard || !Zufallstreffer(k, stufe)) continue;
         zelle->Objekt = Eintrag(k, 0);
         *wert = kAutogenStandard;
       }

@@ -1,6 +1,8 @@
 #include "world/Gelaende.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "core/Variablen.h"
@@ -70,6 +72,25 @@ float XToLongitude(float x) {
 
 float YToLatitude(float y) {
   return static_cast<float>(Lat0 - y / MeterProGradBreite);
+}
+
+std::string PositionFehler(float breite, float laenge) {
+  auto zahl = [](double v) {
+    char t[32];
+    std::snprintf(t, sizeof t, "%g", v);
+    return std::string(t);
+  };
+  if (!(std::fabs(breite) <= 90)) return "latitude " + zahl(breite) + " cannot lie on the earth";
+  if (!(std::fabs(laenge) <= 180)) return "longitude " + zahl(laenge) + " cannot lie on the earth";
+  const double x = (static_cast<double>(laenge) - Lon0) * MeterProGradLaenge;
+  const double y = (static_cast<double>(Lat0) - breite) * MeterProGradBreite;
+  const double dx = std::max({SceneryXMin - x, x - SceneryXMax, 0.0});
+  const double dy = std::max({SceneryYMin - y, y - SceneryYMax, 0.0});
+  const double weg = std::hypot(dx, dy);
+  if (weg > SzenerieRand)
+    return "latitude " + zahl(breite) + ", longitude " + zahl(laenge) + " lies " +
+           zahl(std::round(weg / 1000)) + " km outside the scenery";
+  return {};
 }
 
 void DegToDMS(float deg, std::int32_t& d, std::int32_t& m, std::int32_t& s) {

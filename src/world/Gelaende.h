@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace gw {
 
@@ -45,6 +46,13 @@ float LongitudeToX(float lon);
 float LatitudeToY(float lat);
 float XToLongitude(float x);
 float YToLatitude(float y);
+
+// Positions read from data files: why (latitude, longitude) in degrees
+// cannot be used, empty when it can.  A latitude beyond +-90, a longitude
+// beyond +-180, or a place farther than SzenerieRand outside the scenery
+// rectangle is refused.
+inline constexpr double SzenerieRand = 100000;  // m
+std::string PositionFehler(float breite, float laenge);
 
 // Whole degrees, minutes and seconds of an angle in degrees; the parts keep
 // the sign of the angle, the seconds are rounded halves to even (so 60 can

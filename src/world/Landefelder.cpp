@@ -114,6 +114,9 @@ void GenerateOutlandingFields() {
     }
     AnzahlOutlandingFields = f - 1;
   }
+  // Without a field there is no nearest one: the views and padlocks that aim
+  // at it then have no target (and no empty entry is taken for one).
+  if (NearestFieldToHome < 1 || NearestFieldToHome > AnzahlOutlandingFields) NearestFieldToHome = kKeinFeld;
   if (AnzahlOutlandingFields < kGesucht)
     ReportWarning(std::to_string(AnzahlOutlandingFields) + " of " + std::to_string(kGesucht) +
                   " out-landing fields found: too few flat, empty cells lie 5 km from the airfields");

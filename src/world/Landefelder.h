@@ -23,6 +23,8 @@ struct Landefeld {
 
 inline constexpr int MaxLandefelder = 3358;  // 0 = runway outline, 1 .. 3357 generated
 inline constexpr int MaxFeldModelle = 10;
+// NearestFieldToHome (core/Variablen.h) when no field was generated.
+inline constexpr std::int32_t kKeinFeld = -1;
 // Candidate points tried per field asked for before the search gives up.
 inline constexpr int FeldVersucheJeFeld = 200;
 
@@ -40,7 +42,9 @@ void LoadOutlandingFieldModels();
 // ObjectCellMap, then lays out the current (start) airfield's runway outline
 // and start area (SetFlugplatzMarken).  When fewer cells qualify than
 // fields are asked for, the search ends after 200 candidates a field and
-// keeps the fields found (reported once).
+// keeps the fields found (reported once).  NearestFieldToHome names the
+// field nearest the glider's start within 100 km (it keeps its value, 1,
+// when none is that near), kKeinFeld when there is no field at all.
 void GenerateOutlandingFields();
 
 }  // namespace gw

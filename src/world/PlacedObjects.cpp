@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <utility>
 
 #include "core/StartInfo.h"
 #include "flight/AC.h"
@@ -57,6 +59,31 @@ Zeile LeseZeile(TextDatei& f) {
   z.name = PlacedObjectName(f.ReadRestOfLine());
   f.SkipLine();
   return z;
+}
+
+// The largest scale of a placed object (a metre of its model drawn a
+// kilometre large) and the farthest it may be lowered or raised, m.
+constexpr float kGroessterMassstab = 1000;
+constexpr float kGroessteAbsenkung = 1000;
+
+std::string Zahl(double v) {
+  char t[32];
+  std::snprintf(t, sizeof t, "%g", v);
+  return t;
+}
+
+// Why the numbers of an object line cannot be used; empty when they can.
+std::string ZeilenFehler(const Zeile& z) {
+  std::string p = PositionFehler(z.breite, z.laenge);
+  if (!p.empty()) return p;
+  const std::pair<const char*, float> skalen[] = {{"scale x", z.sx}, {"scale y", z.sy}, {"scale z", z.sz}};
+  for (const auto& [name, wert] : skalen)
+    if (!(wert > 0 && wert <= kGroessterMassstab))
+      return std::string(name) + " " + Zahl(wert) + " refused: a scale lies above 0 and up to " +
+             Zahl(kGroessterMassstab);
+  if (!(std::fabs(z.absenkung) <= kGroessteAbsenkung))
+    return "sink " + Zahl(z.absenkung) + " m refused: it lies within " + Zahl(kGroessteAbsenkung) + " m";
+  return {};
 }
 
 // An instance appended behind the others; false when the table is full.
@@ -167,12 +194,23 @@ void LoadPlacedObjects() {
     AnzahlPlacedObjects = std::clamp<std::int32_t>(n, 0, platz);
     for (std::int32_t i = 0; i < AnzahlPlacedObjects; ++i) PlacedObjects[static_cast<std::size_t>(i)] = {};
     f.SkipLine();
-    int ausserhalb = 0, ersteZeile = 0, ohneModell = 0;
+    int ausserhalb = 0, ersteZeile = 0, ohneModell = 0, verweigert = 0, ersteVerweigerte = 0;
+    std::string ersterGrund;
     for (std::int32_t k = 0; k < AnzahlPlacedObjects && !f.SeekEof(); ++k) {
       const int zeile = f.LineNumber();
       const Zeile z = LeseZeile(f);
       if (z.index < 0 || z.index >= AnzahlPlacedObjects) {
         if (ausserhalb++ == 0) ersteZeile = zeile;
+        continue;
+      }
+      // A line whose place or size no object can have: its instance stays
+      // empty and draws nothing.
+      if (std::string grund = ZeilenFehler(z); !grund.empty()) {
+        if (verweigert++ == 0) {
+          ersteVerweigerte = zeile;
+          ersterGrund = grund + " (" + z.name + ")";
+        }
+        PlacedObjects[static_cast<std::size_t>(z.index)] = PlacedObject{};
         continue;
       }
       PlacedObject& o = PlacedObjects[static_cast<std::size_t>(z.index)];
@@ -201,6 +239,11 @@ void LoadPlacedObjects() {
       ReportWarning(PlacedObjectsDatei + ": " + std::to_string(ausserhalb) +
                     " object lines (the first in line " + std::to_string(ersteZeile) +
                     ") give an index outside 0 .. " + std::to_string(AnzahlPlacedObjects - 1) + "; skipped");
+    if (verweigert > 0)
+      ReportWarning(PlacedObjectsDatei + ", line " + std::to_string(ersteVerweigerte) + ": " + ersterGrund +
+                    (verweigert > 1 ? "; it and " + std::to_string(verweigert - 1) + " more object lines are"
+                                    : "; the object is") +
+                    " not placed");
     if (ohneModell > 0)
       ReportWarning(PlacedObjectsDatei + ": " + std::to_string(ohneModell) +
                     " objects name no registered model; they are not drawn");
@@ -242,6 +285,13 @@ void PlaceAirportObjects() {
     };
     auto objekt = [&](const std::string& name, float x, float y, float z, float absenkung, float sicht,
                       float umriss, bool bodenversatz) {
+      // The place comes from the airfield's numbers: one that cannot lie in
+      // the scenery gets no object.
+      if (const std::string grund = PositionFehler(YToLatitude(y), XToLongitude(x)); !grund.empty()) {
+        ReportWarning(AirportinfoDatei + ", airfield " + std::to_string(a) + " (" + p.Name.str() +
+                      "): its object \"" + name + "\" is not placed: " + grund);
+        return;
+      }
       PlacedObject o;
       o.Name = name;
       o.Anfangsbuchstabe = o.Name.view().substr(0, 1);

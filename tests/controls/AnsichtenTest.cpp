@@ -171,6 +171,7 @@ TEST_F(Ansichten, PadlocksTurnTheHeadTowardTheTarget) {
     const float tx = SegelflugzeugX + f.tx, ty = SegelflugzeugY + f.ty;
     if (f.feld) {
       LandefelderMarkieren = 1;
+      AnzahlOutlandingFields = 2;
       NearestFieldToHome = 2;
       OutlandingFields[2].Mitte = {tx, ty, GetTerrainHeight(tx, ty)};
       OutlandingFields[2].Entfernung = 0;
@@ -189,6 +190,43 @@ TEST_F(Ansichten, PadlocksTurnTheHeadTowardTheTarget) {
     EXPECT_FLOAT_EQ(SichtGier, -KopfGierIst);
     EXPECT_EQ(CameraDistance, 0);
   }
+}
+
+// With the out-landing fields marked but no field generated there is no
+// target: the field view leaves the camera and the padlock the head where
+// they are, whatever NearestFieldToHome holds.
+TEST_F(Ansichten, WithoutAnOutLandingFieldTheFieldViewAndPadlockHaveNoTarget) {
+  for (std::int32_t naechstes : {kKeinFeld, 1, 0}) {
+    SCOPED_TRACE(naechstes);
+    SetUp();
+    LandefelderMarkieren = 1;
+    AnzahlOutlandingFields = 0;
+    NearestFieldToHome = naechstes;
+    OutlandingFields[1] = Landefeld{};  // the empty entry at the scenery's corner
+    EXPECT_FALSE(Landefeldpunkt().gefunden);
+    Auge(100, 50, -20);
+    const float x = AugeX, y = AugeY, z = AugeZ;
+    SichtLandefeld = 1;
+    Landefeldsicht();
+    EXPECT_EQ(AugeX, x);
+    EXPECT_EQ(AugeY, y);
+    EXPECT_EQ(AugeZ, z);
+    KopfGierIst = 0.25f;
+    KopfNickIst = 0.125f;
+    SichtPadlockLandefeld = 1;
+    PadlockLandefeld();
+    EXPECT_EQ(KopfGierIst, 0.25f);
+    EXPECT_EQ(KopfNickIst, 0.125f);
+    EXPECT_EQ(SichtPadlockLandefeld, 1);
+  }
+  // Once a field is generated it is the target.
+  AnzahlOutlandingFields = 1;
+  NearestFieldToHome = 1;
+  OutlandingFields[1].Mitte = {SegelflugzeugX + 3000, SegelflugzeugY, 0};
+  OutlandingFields[1].Entfernung = 3000;
+  const LandefeldZiel ziel = Landefeldpunkt();
+  EXPECT_TRUE(ziel.gefunden);
+  EXPECT_FLOAT_EQ(ziel.entfernung, 3000);
 }
 
 TEST_F(Ansichten, CockpitResetsAndTheVerdictsChaseView) {

@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -255,6 +256,42 @@ TEST(StartInfo, IndicesOutsideTheirTablesAreReportedAndReplacedByZero) {
       << w;
   EXPECT_NE(w.find("line 36: skill 12 of competitor Kurz is outside 0 .. 10; 10 is used"), std::string::npos)
       << w;
+}
+
+// A cloud picture other than the two sprites draws no clouds: the start-up
+// says so once, naming the line (which the competitor lines shift).
+TEST(StartInfo, ACloudPictureOtherThanTheTwoSpritesIsReportedWithItsLine) {
+  struct Fall {
+    const char* wert;
+    int konkurrenten;
+    const char* meldung;  // empty: none
+  } faelle[] = {
+      {"2", 0,
+       "startinfo.txt, line 50: cloud picture 2 is neither the soft (0) nor the round sprite (1); no "
+       "clouds and no cloud shadows are drawn"},
+      {"-1", 2, "startinfo.txt, line 52: cloud picture -1 is neither"},
+      {"0", 0, ""},
+      {"1", 2, ""},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.wert);
+    StartFile f;
+    f.lines[33] = std::to_string(fall.konkurrenten);
+    for (int k = 0; k < fall.konkurrenten; ++k) f.competitors.push_back("Meier          1 3");
+    f.lines[50] = fall.wert;
+    gw::CaptureWarnings(true);
+    f.Read();
+    const std::string w = gw::CapturedWarnings();
+    gw::CaptureWarnings(false);
+    EXPECT_EQ(gw::WolkenBild, std::stoi(fall.wert));
+    EXPECT_EQ(gw::Animationen, 0) << "the next line is read as before";
+    if (*fall.meldung) {
+      EXPECT_NE(w.find(fall.meldung), std::string::npos) << w;
+      EXPECT_EQ(std::count(w.begin(), w.end(), '\n'), 1) << w;
+    } else {
+      EXPECT_EQ(w.find("cloud picture"), std::string::npos) << w;
+    }
+  }
 }
 
 TEST(StartInfo, VideoPathFallsBackAndNeverTruncatesAnExistingFile) {

@@ -46,6 +46,10 @@ TEST(SetLanguageTexts, FillsEntriesByteExactInBothLanguages) {
        "ZU SCHNELL f\xFC"
        "r Motorstart",
        "TOO FAST for engine start"},
+      {'A', 183,
+       "Hier keine hochaufl\xF6"
+       "senden Kacheln",
+       "No hi-res tiles here"},
       {'B', 0, "Nr.      Teilnehmer             AC-Typ       Durchschnitt     Punktwertung",
        "No.      Competitor            AC-Type           Average               Points"},
       {'B', 6,
@@ -79,7 +83,6 @@ TEST(SetLanguageTexts, FillsTheDocumentedEntriesOnly) {
   for (int sprache : {1, 2}) {
     Fill(sprache);
     for (int i = 0; i <= 184; ++i) {
-      if (i == 183) continue;
       const bool emptyInEnglish = i == 49 || i == 137;
       EXPECT_EQ(TextA[i].empty(), sprache == 2 && emptyInEnglish) << "Sprache " << sprache << " TextA " << i;
     }

@@ -14,9 +14,12 @@
 #include <map>
 #include <string>
 
+#include "cockpit/Meldungen.h"
 #include "controls/Ansichten.h"
 #include "core/CallTrace.h"
+#include "core/StartInfo.h"
 #include "core/Timing.h"
+#include "core/strings.h"
 #include "render/KachelIndex.h"
 #include "render/Kacheln.h"
 #include "render/KleineLandschaft.h"
@@ -182,6 +185,18 @@ TEST(Kacheln, TileSetsThatCannotMakeABlockAreRefused) {
     EXPECT_NE(CapturedWarnings().find("fewer than the 2 x 2"), std::string::npos);
     CaptureWarnings(false);
     EXPECT_EQ(HRTexturesOn, 0);
+    // The pilot reads it in the program's language.
+    for (std::int32_t sprache : {1, 2}) {
+      Sprache = sprache;
+      SetLanguageTexts();
+      HRTexturesOn = 1;
+      CockpitMessages[1].text = "";
+      CaptureWarnings(true);
+      SelectHRBlock();
+      CaptureWarnings(false);
+      EXPECT_EQ(CockpitMessages[1].text.view(),
+                sprache == 1 ? "Hier keine hochaufl\xF6senden Kacheln" : "No hi-res tiles here");
+    }
     HRTexturesOn = 1;
     LoadHRBlock(0, 0);
     EXPECT_EQ(HRTexturesOn, 0);

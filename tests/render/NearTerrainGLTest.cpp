@@ -11,12 +11,16 @@
 
 #include "controls/Ansichten.h"
 #include "controls/Blickwinkel.h"
+#include "flight/Aufwind.h"
 #include "flight/Position.h"
 #include "render/Kacheln.h"
 #include "render/KleineLandschaft.h"
 #include "render/NearTerrain.h"
 #include "render/Patches.h"
+#include "render/StatischeObjekte.h"
 #include "render/Transform.h"
+#include "render/Wolken.h"
+#include "render/Wolkenschatten.h"
 
 namespace {
 
@@ -88,13 +92,18 @@ class NahesGelaende : public gwtest::GLTest {
     glClearColor(0, 0, 0, 1);
   }
 
-  // The window pixel under the middle of cell (a, b).
-  int Zellpixel(int a, int b) {
+  // The window position (as glReadPixels counts it) under the middle
+  // of cell (a, b), and its pixel.
+  std::pair<int, int> Zellort(int a, int b) {
     float d = 0, r = 0, u = 0;
     PunktZuKamera(static_cast<float>((a + 0.5) * GitterZelleX), static_cast<float>((b + 0.5) * GitterZelleY),
                   0, d, r, u);
     const double f = (H / 2.0) / std::tan(30.0 / 57.2958);
-    return Pixel(static_cast<int>(W / 2.0 + r / d * f), static_cast<int>(H / 2.0 - u / d * f));
+    return {static_cast<int>(W / 2.0 + r / d * f), static_cast<int>(H / 2.0 - u / d * f)};
+  }
+  int Zellpixel(int a, int b) {
+    const auto [x, y] = Zellort(a, b);
+    return Pixel(x, y);
   }
 
   void Zeichne() {
@@ -167,6 +176,79 @@ TEST_F(NahesGelaende, CellsBeyondTheFogEdgeOrBehindTheEyeAreNotDrawn) {
   Zeichne();
   for (int x : {10, W / 2, W - 10})
     for (int y : {10, H / 2, H - 10}) EXPECT_EQ(Pixel(x, y), 0);
+}
+
+// An out-landing field cell writes no depth with its ground, but it is drawn
+// in its line like any other cell: a cloud shadow over it and a faded patch
+// on it show as over a cell without a field.
+TEST_F(NahesGelaende, AShadowAndAFadedPatchShowOverAFieldCellAsOverAnyOther) {
+  HRTexturesOn = 0;
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  // Faded patches, half transparent, on cells (0, 1) and (2, 2).
+  std::vector<unsigned char> halb(256 * 256 * 4);
+  for (int i = 0; i < 256 * 256; ++i) {
+    halb[4 * i] = 255;
+    halb[4 * i + 1] = 255;
+    halb[4 * i + 2] = 0;
+    halb[4 * i + 3] = 128;
+  }
+  std::int32_t gelb = 0;
+  MakeTexture(256, 256, 0, 0, GL_RGBA, GL_RGBA, halb.data(), gelb);
+  AnzahlPatches = 2;
+  for (int p = 0; p < 2; ++p) {
+    PatchTexInfos[p] = patchtexinfo{};
+    PatchTexInfos[p].Geladen = 1;
+    PatchTexInfos[p].Gefiedert = 1;
+    PatchTexInfos[p].Slot = p;
+    PatchTexIds[p] = gelb;
+  }
+  for (auto& sp : PatchCellMap) sp.fill(-1);
+  PatchCellMap[10][11] = 0;
+  PatchCellMap[12][12] = 1;
+  // A cloud shadow over the whole mesh, 3 m above the ground.
+  std::vector<unsigned char> weiss(8 * 8 * 4, 255);
+  MakeTexture(8, 8, 0, 0, GL_RGBA, GL_RGBA, weiss.data(), CloudTextureId);
+  WolkenschattenAn = 1;
+  WolkenschattenFarbe = {0.2f, 0.2f, 0.2f, 0.2f};
+  ThermikAnzahl = 1;
+  Thermiken[0] = Thermik{};
+  Thermiken[0].Steigzeit = 2000;
+  Thermiken[0].Alter = 2000;
+  Thermiken[0].Lebensfaktor = 6;
+  SichtbareThermikAnzahl = 1;
+  SichtbareThermiken[0] = 0;
+  WolkenFormen[0] = Wolkenform{};
+  WolkenFormen[0].Anzahl1 = 1;
+  Wolken[0].NaechsterPuff = 0;
+  const float x1 = static_cast<float>(3 * GitterZelleX), y1 = static_cast<float>(3 * GitterZelleY);
+  WolkenSchattenEcken[0][0] = {{{0, 0, -3}, {x1, 0, -3}, {x1, y1, -3}, {0, y1, -3}}};
+  WolkenSchattenInfo[0] = WolkenSchattenEintrag{1, 100, 0, 2, 0, 2};
+
+  // Each cell once as a field and once not: the same pixel, with the
+  // shadow over both patches and over two cells without one.
+  struct Zelle {
+    int a, b;
+  } zellen[] = {{0, 1}, {2, 2}, {1, 1}, {1, 0}};
+  for (const Zelle& z : zellen) {
+    SCOPED_TRACE(testing::Message() << "cell " << z.a << ", " << z.b);
+    for (auto& sp : ObjectCellMap) sp.fill(0);
+    Zeichne();
+    const int ohneFeld = Zellpixel(z.a, z.b);
+    EXPECT_NE(ohneFeld, LRFarbe(z.a, z.b)) << "the shadow (and patch) over the photo";
+    ObjectCellMap[10 + z.a][10 + z.b] = -1;
+    Zeichne();
+    EXPECT_EQ(Zellpixel(z.a, z.b), ohneFeld) << std::hex << Zellpixel(z.a, z.b) << " " << ohneFeld;
+    // The field's ground writes no depth (shadows and faded patches write
+    // none either), the other cells' ground does.
+    auto tiefe = [&](int a, int b) {
+      const auto [x, y] = Zellort(a, b);
+      float t = 0;
+      glReadPixels(x, y, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &t);
+      return t;
+    };
+    EXPECT_EQ(tiefe(z.a, z.b), 1.0f);
+    EXPECT_LT(tiefe(z.a == 1 ? 0 : 1, 2), 1.0f);
+  }
 }
 
 }  // namespace

@@ -92,6 +92,45 @@ TEST(Patches, TheListGivesLatitudeBeforeLongitude) {
   EXPECT_EQ(AnzahlPatches, 0);
 }
 
+// A patch whose place cannot lie in the scenery is left out with file and
+// line; the patches around it are read, and every position is finite.
+TEST(Patches, PlacesOffTheEarthOrFarFromTheSceneryAreRefused) {
+  struct Fall {
+    const char* ort;      // latitude and longitude of the patch of line 5
+    const char* meldung;  // empty: read
+  } faelle[] = {
+      {"3.4e38 10.5", "line 5: patch \"b.bmp\" refused: latitude 3.4e+38 cannot lie on the earth"},
+      {"48.0 -3.4e38", "line 5: patch \"b.bmp\" refused: longitude -3.4e+38 cannot lie on the earth"},
+      {"-91 10.5", "latitude -91 cannot lie on the earth"},
+      {"48.0 180.5", "longitude 180.5 cannot lie on the earth"},
+      {"48.0 14.0", "latitude 48, longitude 14 lies 188 km outside the scenery"},
+      {"48.0 11.2", ""},  // 0.8 degrees east of the scenery's western edge: inside
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.ort);
+    Patchland land;
+    land.Liste({"1 128 128 " + Zellmitte(10, 20) + " 0 a.bmp", std::string("2 128 128 ") + f.ort + " 0 b.bmp",
+                "3 128 128 " + Zellmitte(11, 20) + " 0 c.bmp"});
+    CaptureWarnings(true);
+    ReadPatchInfo();
+    const std::string w = CapturedWarnings();
+    CaptureWarnings(false);
+    for (int p = 0; p < AnzahlPatches; ++p)
+      EXPECT_TRUE(std::isfinite(PatchTexInfos[p].x) && std::isfinite(PatchTexInfos[p].y)) << p;
+    if (*f.meldung) {
+      EXPECT_NE(w.find(f.meldung), std::string::npos) << w;
+      EXPECT_NE(w.find("patchinfo.txt, line 5: "), std::string::npos) << w;
+      ASSERT_EQ(AnzahlPatches, 2);
+      EXPECT_EQ(PatchTexInfos[1].Datei, "c.bmp") << "the next line takes its place";
+    } else {
+      EXPECT_EQ(w, "");
+      ASSERT_EQ(AnzahlPatches, 3);
+      EXPECT_EQ(PatchTexInfos[1].Datei, "b.bmp");
+    }
+    EXPECT_EQ(PatchTexInfos[0].Datei, "a.bmp");
+  }
+}
+
 TEST(Patches, EachPatchMarksTheCellThatHoldsItsPosition) {
   Patchland land;
   land.Liste({"1 128 128 " + Zellmitte(10, 20) + " 0 a.bmp", "2 128 128 " + Zellmitte(10, 20) + " 0 b.bmp",

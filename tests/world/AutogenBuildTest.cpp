@@ -7,6 +7,8 @@
 // chose.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -266,6 +268,169 @@ TEST_F(Klassenkarte, DensityRarityAndTheSameSeedTheSameGrid) {
   gw::RandSeed = 7;
   Baue(-3);  // clamped to 0
   EXPECT_EQ(zaehle(), 0);
+}
+
+TEST_F(Klassenkarte, LowDensitiesPlaceAtTheChanceOfDensityZeroPointFive) {
+  // Every cell of one one-column class, rarity 1: a density above 0 that
+  // rounds to 0 places an object in about one cell of eleven, with the
+  // draws Random(11), Random(rarity), Random(variants) per cell.
+  for (auto& z : karte_)
+    for (auto& p : z) p = C;
+  SchreibeKarte();
+  SchreibeKatalog();
+  gwtest::WriteFile(gw::AutogenDefinitionDatei, "1\n33808\n1 1 0 1\n30\n");
+  for (float dichte : {0.3f, 0.5f, 1e-6f}) {
+    SCOPED_TRACE(dichte);
+    const std::uint32_t saat = gw::RandSeed = 4711;
+    Baue(dichte);
+    const std::uint32_t nachBau = gw::RandSeed;
+    // The same draws, made here in the order of the build.
+    gw::RandSeed = saat;
+    for (int k = 0; k < 217; ++k) gw::Random(4);
+    int erwartet = 0;
+    for (int cj = 0; cj < H; ++cj)
+      for (int ci = 0; ci < W; ++ci) {
+        std::int32_t soll = -1;
+        if (gw::Random(11) == 0 && gw::Random(1) == 0) {
+          gw::Random(1);
+          soll = 30;
+          ++erwartet;
+        }
+        ASSERT_EQ(Objekt(ci, cj), soll) << ci << " " << cj;
+        ASSERT_EQ(Wert(ci, cj), kGrau);
+      }
+    EXPECT_EQ(nachBau, gw::RandSeed) << "the sequence after the build";
+    EXPECT_GT(erwartet, W * H / 11 / 2);
+    EXPECT_LT(erwartet, W * H / 11 * 2);
+  }
+}
+
+// Damaged counts of the two text files: the reading ends at the end of the
+// file or at the table's room, with one message naming the file and line,
+// and the build goes on with what was read, quickly.
+TEST_F(Klassenkarte, CountsAreBelievedOnlyAsFarAsTheFileAndTheTablesHold) {
+  SchreibeKarte();
+  std::string zwanzigzwei = "22\n";
+  for (int c = 0; c < 22; ++c) zwanzigzwei += std::to_string(100 + c) + "\n1 1 0 1\n30\n";
+  std::string katalog400 = "400\ntitle\n";
+  for (int k = 0; k < 400; ++k) katalog400 += std::to_string(k) + " 0 0 0 1 1 1 1 M.DDD\n";
+  std::string katalogLang = "2147483647\ntitle\n";
+  for (int k = 0; k < 217; ++k) katalogLang += std::to_string(k) + " 0 0 0 1 1 1 1 M.DDD\n";
+  struct Fall {
+    const char* was;
+    std::string katalog, klassen;  // empty: the fixture's file
+    const char* meldung;
+    std::int32_t objekte, klassenzahl;
+    int klasse;  // the class whose rows are looked at, -1 none
+    std::int32_t varianten, spalten;
+  } faelle[] = {
+      {"a class count of 2^31 - 1", "", "2147483647\n1024\n1 1 0 1\n5\n9999\n1 1 0 1\n6\n",
+       "AutoGenDefinition.txt, line 1: 2147483647 classes, the file ends after 2", 217, 2, -1, 0, 0},
+      {"more classes than the table holds", "", zwanzigzwei,
+       "AutoGenDefinition.txt, line 1: 22 classes, the table holds 20; the rest are not read", 217, 20, 19, 1,
+       1},
+      {"2^31 - 1 variants", "", "2\n1024\n2147483647 1 0 1\n5\n6\n",
+       "AutoGenDefinition.txt, line 3: 2147483647 variants of 1 columns, the file ends after 2 rows", 217, 1,
+       0, 2, 1},
+      {"2^31 - 1 columns", "", "1\n1024\n1 2147483647 0 1\n5 6 7\n8\n",
+       "AutoGenDefinition.txt, line 3: 1 variants of 2147483647 columns, the file ends after 1 row", 217, 1,
+       0, 1, 21},
+      {"a colour line written twice", "", "2\n1024\n1 1 0 1\n5\n9999\n9999\n2 1 0 10\n22\n23\n",
+       "AutoGenDefinition.txt, line 6: 9999 variants of 2 columns, the file ends after 1 row", 217, 2, 1, 1,
+       2},
+      {"a catalogue count of 2^31 - 1", katalogLang, "",
+       "AutoGenObjekte.txt, line 1: 2147483647 catalogue objects, the file ends after 217", 217, 7, -1, 0, 0},
+      {"more catalogue objects than the table holds", katalog400, "",
+       "AutoGenObjekte.txt, line 1: 400 catalogue objects, the table holds 350; the rest are not read", 350,
+       7, -1, 0, 0},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    if (f.katalog.empty())
+      SchreibeKatalog();
+    else
+      gwtest::WriteFile(gw::AutogenObjekteDatei, f.katalog);
+    if (f.klassen.empty())
+      SchreibeKlassen();
+    else
+      gwtest::WriteFile(gw::AutogenDefinitionDatei, f.klassen);
+    const auto start = std::chrono::steady_clock::now();
+    Baue(10);
+    const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(sekunden, 0.5);
+    const std::string& w = gw::CapturedWarnings();
+    EXPECT_NE(w.find(f.meldung), std::string::npos) << w;
+    EXPECT_EQ(std::count(w.begin(), w.end(), '\n'), f.klassen.empty() ? 3 : 1) << w;
+    EXPECT_EQ(gw::AutogenObjectCount, f.objekte);
+    EXPECT_EQ(gw::AutogenClassCount, f.klassenzahl);
+    for (int c = 0; c < gw::AutogenClassCount; ++c) {
+      EXPECT_LE(gw::AutogenClasses[c].Varianten, gw::MaxAutogenVarianten);
+      EXPECT_LE(gw::AutogenClasses[c].Spalten, gw::MaxAutogenSpalten);
+    }
+    if (f.klasse >= 0) {
+      EXPECT_EQ(gw::AutogenClasses[f.klasse].Varianten, f.varianten);
+      EXPECT_EQ(gw::AutogenClasses[f.klasse].Spalten, f.spalten);
+    }
+    gw::CaptureWarnings(false);
+  }
+  // The file's rows as read: the cut class keeps the numbers it has.
+  gwtest::WriteFile(gw::AutogenDefinitionDatei, "1\n1024\n1 2147483647 0 1\n5 6 7\n8\n");
+  SchreibeKatalog();
+  Baue(10);
+  const auto& zeile = gw::AutogenClasses[0].Tabelle[0];
+  EXPECT_EQ(std::vector<std::int32_t>(zeile.begin(), zeile.begin() + 5),
+            (std::vector<std::int32_t>{5, 6, 7, 8, -1}));
+  gw::CaptureWarnings(false);
+}
+
+// Catalogue lines with scales or range factors no object can have: refused
+// with file and line; the object keeps its number and random draw but has
+// no model, so nothing infinite is drawn.  Sound values stay.
+TEST_F(Klassenkarte, ScalesAnObjectCannotHaveAreRefusedWithFileAndLine) {
+  SchreibeKarte();
+  SchreibeKlassen();
+  struct Fall {
+    const char* zeile;    // the numbers after the line's index, before the model name
+    const char* meldung;  // empty: kept
+  } faelle[] = {
+      {"0 0 0 -3.4e38 1 1 1", "scale x -3.4e+38 refused"},
+      {"0 0 0 1 0 1 1", "scale y 0 refused"},
+      {"0 0 0 1 1 -2 1", "scale z -2 refused"},
+      {"0 0 0 1 1 1e30 1", "scale z 1e+30 refused"},
+      {"0 0 0 1 1 1 -1", "range factor -1 refused"},
+      {"0 0 0 1 1 1 3.4e38", "range factor 3.4e+38 refused"},
+      {"0 0 0 0.01 1000 1 0", ""},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.zeile);
+    std::string z = "217\ntitle\n";
+    for (int k = 0; k < 217; ++k)
+      z += std::to_string(k) + " " + (k == 5 ? f.zeile : "0 0 0 1 1 1 1") + " T.DDD\n";
+    gwtest::WriteFile(gw::AutogenObjekteDatei, z);
+    const std::uint32_t saat = gw::RandSeed = 5;
+    Baue(10);
+    const gw::AutogenObjekt& o = gw::AutogenObjects[5];
+    const std::string& w = gw::CapturedWarnings();
+    if (*f.meldung) {
+      EXPECT_NE(w.find(std::string("AutoGenObjekte.txt, line 8: ") + f.meldung), std::string::npos) << w;
+      EXPECT_NE(w.find("object 5 (T.DDD) is not drawn"), std::string::npos) << w;
+      EXPECT_EQ(o.Modell.AnzahlPunkte, 0);
+      EXPECT_EQ(o.SkalaX, 1);
+      EXPECT_EQ(o.SkalaY, 1);
+      EXPECT_EQ(o.SkalaZ, 1);
+    } else {
+      EXPECT_EQ(w.find("AutoGenObjekte.txt"), std::string::npos) << w;
+      EXPECT_EQ(o.Modell.AnzahlPunkte, 3);
+      EXPECT_FLOAT_EQ(o.SkalaX, 0.01f);
+      EXPECT_FLOAT_EQ(o.SkalaY, 1000);
+    }
+    EXPECT_EQ(gw::AutogenObjectCount, 217);
+    EXPECT_EQ(gw::AutogenObjects[6].Modell.AnzahlPunkte, 3);
+    // The random value of every entry is drawn all the same.
+    gw::RandSeed = saat;
+    for (int k = 0; k < 217; ++k) ASSERT_EQ(gw::AutogenObjects[k].Zufallswert, gw::Random(4)) << k;
+    gw::CaptureWarnings(false);
+  }
 }
 
 TEST_F(Klassenkarte, AMissingFileLeavesEveryCellEmpty) {

@@ -9,6 +9,7 @@
 
 #include "core/Geometrie.h"
 #include "core/Variablen.h"
+#include "flight/Bodenkontakt.h"
 #include "platform/Report.h"
 #include "platform/Zufall.h"
 #include "render/StatischeObjekte.h"
@@ -97,6 +98,7 @@ TEST(GenerateOutlandingFields, TooFewCellsEndTheSearchWithTheFieldsFound) {
       gw::GenerateOutlandingFields();
       return true;
     }));
+    gw::NearestFieldToHome = 1;  // as the start-up leaves it
     gw::GenerateOutlandingFields();
     EXPECT_GE(gw::AnzahlOutlandingFields, fall.mindestens);
     EXPECT_LE(gw::AnzahlOutlandingFields, fall.hoechstens);
@@ -106,6 +108,19 @@ TEST(GenerateOutlandingFields, TooFewCellsEndTheSearchWithTheFieldsFound) {
                 4800);
     EXPECT_EQ(gw::OutlandingFields[static_cast<std::size_t>(gw::AnzahlOutlandingFields) + 1].Modell, -1);
     EXPECT_NE(gw::CapturedWarnings().find("out-landing fields found"), std::string::npos);
+    // The nearest field is one of those found; without any there is none
+    // (not the empty entry 1 at the scenery's corner), and the glider there
+    // is over no field.
+    if (gw::AnzahlOutlandingFields == 0) {
+      EXPECT_EQ(gw::NearestFieldToHome, gw::kKeinFeld);
+      gw::SegelflugzeugX = gw::SegelflugzeugY = 0;
+      gw::Aussenlandung = 0;
+      EXPECT_EQ(gw::UeberLandefeld(), 0);
+      EXPECT_EQ(gw::Aussenlandung, 0);
+    } else {
+      EXPECT_GE(gw::NearestFieldToHome, 1);
+      EXPECT_LE(gw::NearestFieldToHome, gw::AnzahlOutlandingFields);
+    }
     gw::CaptureWarnings(false);
   }
 }

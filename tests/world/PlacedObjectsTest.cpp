@@ -4,8 +4,10 @@
 // can hold.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 #include "core/StartInfo.h"
@@ -104,6 +106,76 @@ TEST(PlacedObjects, BadLinesAndNamesLoadNothing) {
   EXPECT_NE(w.find("name no registered model"), std::string::npos) << w;
 }
 
+// Object lines whose place or size no object can have: refused with file
+// and line, their instance left empty (no model, at the origin); the
+// others are placed.  Sound values at the edges stay.
+TEST(PlacedObjects, PlacesAndSizesNoObjectCanHaveAreRefusedWithFileAndLine) {
+  struct Fall {
+    const char* was;
+    const char* zahlen;   // angle A .. sink of the object in line 3
+    const char* meldung;  // empty: placed
+  } faelle[] = {
+      {"latitude of 3.4e38", "0 0 0 1 1 1 3.4e38 10.1 0", "line 3: latitude 3.4e+38 cannot lie on the earth"},
+      {"longitude of -3.4e38", "0 0 0 1 1 1 48.0 -3.4e38 0",
+       "line 3: longitude -3.4e+38 cannot lie on the earth"},
+      {"latitude 90.5", "0 0 0 1 1 1 90.5 10.1 0", "line 3: latitude 90.5 cannot lie on the earth"},
+      {"longitude 181", "0 0 0 1 1 1 48.0 181 0", "line 3: longitude 181 cannot lie on the earth"},
+      {"far outside the scenery", "0 0 0 1 1 1 49.5 10.1 0",
+       "line 3: latitude 49.5, longitude 10.1 lies 156 km outside the scenery"},
+      {"the south pole", "0 0 0 1 1 1 -90 10.1 0",
+       "line 3: latitude -90, longitude 10.1 lies 15352 km outside"},
+      {"a scale of -3.4e38", "0 0 0 -3.4e38 1 1 48.0 10.1 0", "line 3: scale x -3.4e+38 refused"},
+      {"a scale of 0", "0 0 0 1 1 0 48.0 10.1 0", "line 3: scale z 0 refused"},
+      {"a scale of 1e30", "0 0 0 1 1e30 1 48.0 10.1 0", "line 3: scale y 1e+30 refused"},
+      {"a sink of 3.4e38", "0 0 0 1 1 1 48.0 10.1 3.4e38", "line 3: sink 3.4e+38 m refused"},
+      {"small and large scales, a deep sink", "0 0 0 0.01 1000 1 48.0 10.1 -999", ""},
+      {"50 km outside the scenery", "0 0 0 1 1 1 47.5 10.1 0", ""},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    FlacheSzenerie s;
+    gw::Lon0 = 10;
+    gw::Lat0 = 48.1f;
+    s.Modell("Haus.DDD");
+    s.base.Write("Landschaft/placedobjects.txt", std::string("2\nheader\n0 ") + f.zahlen +
+                                                     " 3000 500 Haus.DDD\n" + Zeile(1, 100, 100, "Haus.DDD"));
+    gw::CaptureWarnings(true);
+    Lade();
+    const std::string& w = gw::CapturedWarnings();
+    ASSERT_EQ(gw::AnzahlPlacedObjects, 2);
+    for (int i = 0; i < 2; ++i) {
+      const gw::PlacedObject& o = gw::PlacedObjects[static_cast<std::size_t>(i)];
+      EXPECT_TRUE(std::isfinite(o.x) && std::isfinite(o.y) && std::isfinite(o.z)) << i;
+      EXPECT_TRUE(std::isfinite(o.SkalaX) && std::isfinite(o.SkalaY) && std::isfinite(o.SkalaZ)) << i;
+    }
+    EXPECT_EQ(gw::PlacedObjects[1].Typ, 0) << "the next line is placed";
+    if (*f.meldung) {
+      EXPECT_NE(w.find(std::string("placedobjects.txt, ") + f.meldung), std::string::npos) << w;
+      EXPECT_NE(w.find("(Haus.DDD); the object is not placed"), std::string::npos) << w;
+      EXPECT_EQ(gw::PlacedObjects[0].Typ, -1);
+      EXPECT_EQ(gw::PlacedObjects[0].x, 0);
+    } else {
+      EXPECT_EQ(w.find("placedobjects.txt"), std::string::npos) << w;
+      EXPECT_EQ(gw::PlacedObjects[0].Typ, 0);
+    }
+    gw::CaptureWarnings(false);
+  }
+  // Many such lines: one message, the first line named, the others counted.
+  FlacheSzenerie s;
+  s.Modell("Haus.DDD");
+  std::string datei = "5\nheader\n" + Zeile(0, 100, 100, "Haus.DDD");
+  for (int i = 1; i < 5; ++i) datei += std::to_string(i) + " 0 0 0 1 1 1 95 0 0 3000 500 Haus.DDD\n";
+  s.base.Write("Landschaft/placedobjects.txt", datei);
+  gw::CaptureWarnings(true);
+  Lade();
+  const std::string& w = gw::CapturedWarnings();
+  EXPECT_NE(w.find("placedobjects.txt, line 4: latitude 95 cannot lie on the earth (Haus.DDD); it and 3 more "
+                   "object lines are not placed"),
+            std::string::npos)
+      << w;
+  EXPECT_EQ(std::count(w.begin(), w.end(), '\n'), 1) << w;
+}
+
 TEST(PlacedObjects, ATypeTableWithoutRoomLeavesTheObjectWithoutModel) {
   FlacheSzenerie s;
   s.Modell("Haus.DDD");
@@ -187,6 +259,31 @@ TEST_F(Flugplatzobjekte, FourThreeOneAndNoneWithTheirOwnTypes) {
   EXPECT_NEAR(v.x, 988, 1e-3);
   EXPECT_NEAR(v.y, 4996, 0.01);  // (90 / 57.3 is not quite a right angle)
   EXPECT_FLOAT_EQ(v.z, -2.5f);
+}
+
+TEST_F(Flugplatzobjekte, AnObjectWhosePlaceCannotLieInTheSceneryIsNotPlaced) {
+  s_.base.Write("Objekte/airportobjects.txt", "ignored.DDD\nEnde.DDD\nStart.DDD\nnot used\n");
+  // A cable of 3.4e38 m puts the winch of airfield 0 at infinity; the one of
+  // airfield 2 lies 500 km east.
+  gw::Flugplaetze[0].Windenpunkt.x = std::numeric_limits<float>::infinity();
+  gw::Flugplaetze[0].Name = "Talheim";
+  gw::Flugplaetze[2].Windenpunkt.x = 500000;
+  gw::CaptureWarnings(true);
+  gw::PlaceAirportObjects();
+  const std::string& w = gw::CapturedWarnings();
+  EXPECT_NE(
+      w.find("airfield 0 (Talheim): its object \"Winde.DDD\" is not placed: longitude inf cannot lie on "
+             "the earth"),
+      std::string::npos)
+      << w;
+  EXPECT_NE(w.find("airfield 2 (): its object \"Winde.DDD\" is not placed: latitude"), std::string::npos)
+      << w;
+  ASSERT_EQ(gw::AnzahlPlacedObjects, 3 + 3);
+  for (int i = 0; i < gw::AnzahlPlacedObjects; ++i) {
+    const gw::PlacedObject& o = gw::PlacedObjects[static_cast<std::size_t>(i)];
+    EXPECT_TRUE(std::isfinite(o.x) && std::isfinite(o.y) && std::isfinite(o.z)) << i;
+  }
+  gw::CaptureWarnings(false);
 }
 
 TEST_F(Flugplatzobjekte, WithoutTheirFileNoObjectsButEveryViewpoint) {
