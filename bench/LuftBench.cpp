@@ -45,8 +45,18 @@ namespace {
 
 using namespace gw;
 
-bool LadeDemo() {
-  return gwtest::LadeDemoLandschaft();
+// The demo landscape, or the benchmark skipped with the reason.
+bool LadeDemo(benchmark::State& state) {
+  if (gwtest::LadeDemoLandschaft()) return true;
+  state.SkipWithError("demo folder not found (run the generate_demo_data test first)");
+  return false;
+}
+
+// The eye and the glider 2 m above the ground near Talheim.
+void AmStartplatz() {
+  AugeX = SegelflugzeugX = 33800;
+  AugeY = SegelflugzeugY = 42000;
+  AugeZ = SegelflugzeugZ = GetTerrainHeight(AugeX, AugeY) - 2;
 }
 
 void Fuellung() {
@@ -54,13 +64,8 @@ void Fuellung() {
 }
 
 void BM_Thermikfuellung(benchmark::State& state) {
-  if (!LadeDemo()) {
-    state.SkipWithError("demo folder not found (run the generate_demo_data test first)");
-    return;
-  }
-  AugeX = SegelflugzeugX = 33800;
-  AugeY = SegelflugzeugY = 42000;
-  AugeZ = SegelflugzeugZ = GetTerrainHeight(AugeX, AugeY) - 2;
+  if (!LadeDemo(state)) return;
+  AmStartplatz();
   const std::uint32_t saat = RandSeed;
   for (auto _ : state) {
     RandSeed = saat;
@@ -71,10 +76,7 @@ void BM_Thermikfuellung(benchmark::State& state) {
 BENCHMARK(BM_Thermikfuellung)->Unit(benchmark::kMillisecond);
 
 void BM_FlugschrittMitLuft(benchmark::State& state) {
-  if (!LadeDemo()) {
-    state.SkipWithError("demo folder not found (run the generate_demo_data test first)");
-    return;
-  }
+  if (!LadeDemo(state)) return;
   gwtest::LadeDemoSegler();
   Fuellung();
   FlugGestartet = 1;
@@ -117,13 +119,8 @@ BENCHMARK(BM_FlugschrittMitLuft);
 // step per iteration; "max ms" is the slowest step (with time acceleration
 // a frame takes four).
 void BM_ThermikenArmeKarte(benchmark::State& state) {
-  if (!LadeDemo()) {
-    state.SkipWithError("demo folder not found (run the generate_demo_data test first)");
-    return;
-  }
-  AugeX = SegelflugzeugX = 33800;
-  AugeY = SegelflugzeugY = 42000;
-  AugeZ = SegelflugzeugZ = GetTerrainHeight(AugeX, AugeY) - 2;
+  if (!LadeDemo(state)) return;
+  AmStartplatz();
   Framerate = 50;
   LadeThermikKarte();
   for (auto& spalte : ThermikKarte) spalte.fill(255);

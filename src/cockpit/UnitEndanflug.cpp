@@ -242,12 +242,6 @@ constexpr float VneMax = 340.0f;                          // m/s, the speed of s
 constexpr float KfMax = 1.0f;                             // an aspect ratio of 1 / pi
 constexpr float FlaecheMin = 1.0f, FlaecheMax = 1000.0f;  // m^2
 
-std::string Zahl(double v) {
-  std::array<char, 32> b{};
-  std::snprintf(b.data(), b.size(), "%g", v);
-  return b.data();
-}
-
 // Segment i of the drag table: x from the sum of i - 1 steps of 0.1 to the
 // sum of i steps, between rows i - 1 and i.
 std::int32_t Segment(float x) {
@@ -307,7 +301,7 @@ bool PruefePolar(const std::string& Datei, std::array<bool, EndanflugMaxKlappen 
   for (std::int32_t k = 1; k <= FlapCount; ++k) {
     float& vne = FlapVne[static_cast<std::size_t>(k)];
     if (!(vne > 0 && vne <= VneMax * 3.6f)) {
-      ReportWarning(Datei + ", line 6: never-exceed speed " + Zahl(vne / 3.6) + " m/s of flap " +
+      ReportWarning(Datei + ", line 6: never-exceed speed " + WarnZahl(vne / 3.6) + " m/s of flap " +
                     std::to_string(k) + " refused; the final glide does not cap that flap's speed");
       vne = std::numeric_limits<float>::infinity();
     }
@@ -315,18 +309,18 @@ bool PruefePolar(const std::string& Datei, std::array<bool, EndanflugMaxKlappen 
   EndanflugKf = static_cast<float>(EndanflugInduziert84 / 3.14159 / EndanflugInduziert85);
   if (!(EndanflugKf >= 0 && EndanflugKf <= KfMax)) {
     Warnung(Datei, 85,
-            "induced-drag values " + Zahl(EndanflugInduziert84) + " / " + Zahl(EndanflugInduziert85) +
+            "induced-drag values " + WarnZahl(EndanflugInduziert84) + " / " + WarnZahl(EndanflugInduziert85) +
                 " give no drag factor a wing can have");
     return false;
   }
   if (!(EndanflugFlaeche >= FlaecheMin && EndanflugFlaeche <= FlaecheMax)) {
-    Warnung(Datei, 86, "wing area " + Zahl(EndanflugFlaeche) + " m^2 is not one a glider can have");
+    Warnung(Datei, 86, "wing area " + WarnZahl(EndanflugFlaeche) + " m^2 is not one a glider can have");
     return false;
   }
   for (int r = 0; r < GelesenePolarZeilen; ++r) {
     const float cl = FlapPolarTable[static_cast<std::size_t>(r)][0];
     if (!(std::fabs(cl - 0.1f * static_cast<float>(r)) <= 0.05f)) {
-      Warnung(Datei, 17 + r, "CL " + Zahl(cl) + " where the line holds CL " + Zahl(0.1 * r));
+      Warnung(Datei, 17 + r, "CL " + WarnZahl(cl) + " where the line holds CL " + WarnZahl(0.1 * r));
       return false;
     }
   }
@@ -338,7 +332,7 @@ bool PruefePolar(const std::string& Datei, std::array<bool, EndanflugMaxKlappen 
     for (int r = 0; r < GelesenePolarZeilen && gut; ++r) {
       const float cd = FlapPolarTable[static_cast<std::size_t>(r)][kk];
       if (!(cd >= CdMin && cd <= CdMax)) {
-        ReportWarning(Datei + ", line " + std::to_string(17 + r) + ": drag coefficient " + Zahl(cd) + klappe +
+        ReportWarning(Datei + ", line " + std::to_string(17 + r) + ": drag coefficient " + WarnZahl(cd) + klappe +
                       " is not one a wing can have" + ohne);
         gut = false;
       }
@@ -348,7 +342,7 @@ bool PruefePolar(const std::string& Datei, std::array<bool, EndanflugMaxKlappen 
       if (!(cd >= CdMin)) {
         ReportWarning(Datei + ", lines " + std::to_string(16 + i) + " and " + std::to_string(17 + i) +
                       ": with the induced drag of lines 84 and 85 the drag" + klappe + " falls to " +
-                      Zahl(cd) + " between them" + ohne);
+                      WarnZahl(cd) + " between them" + ohne);
         gut = false;
       }
     }
@@ -357,7 +351,7 @@ bool PruefePolar(const std::string& Datei, std::array<bool, EndanflugMaxKlappen 
       const float e = cl / FlapPolarCd(k, cl);
       if (!(e <= GleitzahlMax)) {
         ReportWarning(Datei + ", line " + std::to_string(17 + std::min(c / 10, GelesenePolarZeilen - 1)) +
-                      ": a glide ratio of " + Zahl(e) + " at CL " + Zahl(cl) + klappe +
+                      ": a glide ratio of " + WarnZahl(e) + " at CL " + WarnZahl(cl) + klappe +
                       ", more than a wing gives" + ohne);
         gut = false;
       }

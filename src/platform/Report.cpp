@@ -23,4 +23,10 @@ void CaptureWarnings(bool on) {
 
 const std::string& CapturedWarnings() { return captured; }
 
+std::string WarnZahl(double v) {
+  char t[32];
+  std::snprintf(t, sizeof t, "%g", v);
+  return t;
+}
+
 }  // namespace gw

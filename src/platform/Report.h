@@ -11,6 +11,10 @@ namespace gw {
 // A problem the program works around (a cut list, a refused name).
 void ReportWarning(std::string_view text);
 
+// A number as a warning shows it: the shorter of fixed and exponent form
+// (printf's %g).
+std::string WarnZahl(double v);
+
 // Start-up cannot go on (missing start file, missing elevation grid, ...).
 // Caught by the program entry, which shows the text and ends the run.
 class StartupError : public std::runtime_error {

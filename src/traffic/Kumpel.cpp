@@ -48,12 +48,6 @@ void RegistriereModell(KumpelDefinition& k, int nr, int zeile) {
   k.Modell = AnzahlFlugzeugModelle++;
 }
 
-std::string Zahl(double v) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", v);
-  return text;
-}
-
 // What an aircraft of any kind that the traffic flies can have, for each
 // value the types carry.  The values whose meaning depends on the kind of
 // aircraft take the widest range of their kinds.
@@ -86,8 +80,8 @@ class Typleser {
     const float v = f_.ReadReal();
     if (v >= b.min && v <= b.max) return v;
     const std::string einheit = *b.einheit ? std::string(" ") + b.einheit : "";
-    Verwerfen(f_.LineNumber(), welcher + b.was + " " + Zahl(v) + " is not one an aircraft can have (" +
-                                   Zahl(b.min) + " .. " + Zahl(b.max) + einheit + ")");
+    Verwerfen(f_.LineNumber(), welcher + b.was + " " + WarnZahl(v) + " is not one an aircraft can have (" +
+                                   WarnZahl(b.min) + " .. " + WarnZahl(b.max) + einheit + ")");
     return 0;
   }
   void Verwerfen(int zeile, const std::string& warum) {
@@ -153,9 +147,9 @@ void ReadKumpelinfo() {
       // The water ballast may at most treble the flying mass: beyond that
       // the competitors' polar would scale past any glider's.
       if (k.Wort20 > 0 && k.Wort22 > KumpelMaxBallastfaktor * k.Wort20) {
-        w.Verwerfen(zeile22, std::string(Wort22bereich.was) + " " + Zahl(k.Wort22) + " kg is more than " +
-                                 Zahl(KumpelMaxBallastfaktor) + " times the flying mass (word 20, " +
-                                 Zahl(k.Wort20) + " kg)");
+        w.Verwerfen(zeile22, std::string(Wort22bereich.was) + " " + WarnZahl(k.Wort22) + " kg is more than " +
+                                 WarnZahl(KumpelMaxBallastfaktor) + " times the flying mass (word 20, " +
+                                 WarnZahl(k.Wort20) + " kg)");
         k.Wort22 = 0;
       }
       k.Wort23 = w.Wert(Wort23bereich);

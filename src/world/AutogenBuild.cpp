@@ -87,13 +87,6 @@ Nachbarn Umgebung(std::int32_t ci, std::int32_t cj) {
 
 // --- Reading -----------------------------------------------------------------------
 
-// A number as a message shows it.
-std::string Zahl(double v) {
-  char t[32];
-  std::snprintf(t, sizeof t, "%g", v);
-  return t;
-}
-
 // The largest scale and range factor an object may have: a metre of its
 // model drawn a kilometre large, shown a thousand times the autogen range.
 constexpr float kGroessterMassstab = 1000;
@@ -105,11 +98,11 @@ std::string KatalogFehler(const AutogenObjekt& o) {
       {"scale x", o.SkalaX}, {"scale y", o.SkalaY}, {"scale z", o.SkalaZ}};
   for (const auto& [name, wert] : skalen)
     if (!(wert > 0 && wert <= kGroessterMassstab))
-      return std::string(name) + " " + Zahl(wert) + " refused: a scale lies above 0 and up to " +
-             Zahl(kGroessterMassstab);
+      return std::string(name) + " " + WarnZahl(wert) + " refused: a scale lies above 0 and up to " +
+             WarnZahl(kGroessterMassstab);
   if (!(o.Reichweite >= 0 && o.Reichweite <= kGroessterMassstab))
-    return "range factor " + Zahl(o.Reichweite) + " refused: it lies between 0 and " +
-           Zahl(kGroessterMassstab);
+    return "range factor " + WarnZahl(o.Reichweite) + " refused: it lies between 0 and " +
+           WarnZahl(kGroessterMassstab);
   return {};
 }
 

@@ -75,21 +75,16 @@ float YToLatitude(float y) {
 }
 
 std::string PositionFehler(float breite, float laenge) {
-  auto zahl = [](double v) {
-    char t[32];
-    std::snprintf(t, sizeof t, "%g", v);
-    return std::string(t);
-  };
-  if (!(std::fabs(breite) <= 90)) return "latitude " + zahl(breite) + " cannot lie on the earth";
-  if (!(std::fabs(laenge) <= 180)) return "longitude " + zahl(laenge) + " cannot lie on the earth";
+  if (!(std::fabs(breite) <= 90)) return "latitude " + WarnZahl(breite) + " cannot lie on the earth";
+  if (!(std::fabs(laenge) <= 180)) return "longitude " + WarnZahl(laenge) + " cannot lie on the earth";
   const double x = (static_cast<double>(laenge) - Lon0) * MeterProGradLaenge;
   const double y = (static_cast<double>(Lat0) - breite) * MeterProGradBreite;
   const double dx = std::max({SceneryXMin - x, x - SceneryXMax, 0.0});
   const double dy = std::max({SceneryYMin - y, y - SceneryYMax, 0.0});
   const double weg = std::hypot(dx, dy);
   if (weg > SzenerieRand)
-    return "latitude " + zahl(breite) + ", longitude " + zahl(laenge) + " lies " +
-           zahl(std::round(weg / 1000)) + " km outside the scenery";
+    return "latitude " + WarnZahl(breite) + ", longitude " + WarnZahl(laenge) + " lies " +
+           WarnZahl(std::round(weg / 1000)) + " km outside the scenery";
   return {};
 }
 

@@ -66,12 +66,6 @@ Zeile LeseZeile(TextDatei& f) {
 constexpr float kGroessterMassstab = 1000;
 constexpr float kGroessteAbsenkung = 1000;
 
-std::string Zahl(double v) {
-  char t[32];
-  std::snprintf(t, sizeof t, "%g", v);
-  return t;
-}
-
 // Why the numbers of an object line cannot be used; empty when they can.
 std::string ZeilenFehler(const Zeile& z) {
   std::string p = PositionFehler(z.breite, z.laenge);
@@ -79,10 +73,10 @@ std::string ZeilenFehler(const Zeile& z) {
   const std::pair<const char*, float> skalen[] = {{"scale x", z.sx}, {"scale y", z.sy}, {"scale z", z.sz}};
   for (const auto& [name, wert] : skalen)
     if (!(wert > 0 && wert <= kGroessterMassstab))
-      return std::string(name) + " " + Zahl(wert) + " refused: a scale lies above 0 and up to " +
-             Zahl(kGroessterMassstab);
+      return std::string(name) + " " + WarnZahl(wert) + " refused: a scale lies above 0 and up to " +
+             WarnZahl(kGroessterMassstab);
   if (!(std::fabs(z.absenkung) <= kGroessteAbsenkung))
-    return "sink " + Zahl(z.absenkung) + " m refused: it lies within " + Zahl(kGroessteAbsenkung) + " m";
+    return "sink " + WarnZahl(z.absenkung) + " m refused: it lies within " + WarnZahl(kGroessteAbsenkung) + " m";
   return {};
 }
 

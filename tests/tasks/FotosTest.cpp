@@ -153,9 +153,9 @@ TEST_F(Fotos, ThePhotoHoldsTheFrameReadBackBeforeTheSwap) {
   CloseWindow(fenster);
 }
 
-TEST_F(Fotos, TurnpointPhotoRules) {
-  // The glider looks east from the cockpit; turnpoint 1 of an out-and-return
-  // lies 1500 m east of the glider, beyond it as seen from the start.
+// An out-and-return with photos, started: start at (10000, 20000),
+// turnpoint 1 10 km east of it; the view 40 degrees wide.
+void AusUndZurueck() {
   gwtest::Aufgabenwelt();
   Aufgabentyp = 3;
   WendepunktModus = 1;
@@ -164,6 +164,12 @@ TEST_F(Fotos, TurnpointPhotoRules) {
   WP1Punkt = {20000, 20000, -450};
   Schenkel[0] = 10000;
   Sichtwinkel = 40;
+}
+
+TEST_F(Fotos, TurnpointPhotoRules) {
+  // The glider looks east from the cockpit; turnpoint 1 of an out-and-return
+  // lies 1500 m east of the glider, beyond it as seen from the start.
+  AusUndZurueck();
   SimZeit = 41000;
   Cockpitsicht = 1;
   struct Fall {
@@ -408,14 +414,7 @@ TEST_F(FotosImFrame, TheTurnpointPhotoHoldsTheClockBox) {
     bool karte;
     int grund;  // the picture's colour
   } faelle[] = {{"the viewfinder up", false, 0xFF0000}, {"the map over the viewfinder", true, 0x0000FF}};
-  gwtest::Aufgabenwelt();
-  Aufgabentyp = 3;
-  WendepunktModus = 1;
-  AufgabeGestartet = 1;
-  StartPunkt = {10000, 20000, -450};
-  WP1Punkt = {20000, 20000, -450};
-  Schenkel[0] = 10000;
-  Sichtwinkel = 40;
+  AusUndZurueck();
   // Beyond turnpoint 1, looking back west at it.
   SegelflugzeugX = AugeX = 21500;
   SegelflugzeugY = AugeY = 20000;

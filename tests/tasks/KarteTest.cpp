@@ -195,15 +195,23 @@ TEST(Karte, DegreesMinutesSeconds) {
   for (const Fall& f : faelle) EXPECT_EQ(GradMinSek(f.grad, f.stellen), f.text) << f.grad;
 }
 
-TEST(Karte, MapScreenInAWindow) {
-  if (!AppInit("Gleitwerk test")) GTEST_SKIP() << "no display";
+// The demo map prepared in a window of the screen's size with its own
+// OpenGL context.
+void KarteImFenster(int& fenster) {
   DemoKarte();
-  const int fenster = OpenWindow("Gleitwerk test", 0, 0, BildBreite, BildHoehe, 24);
+  fenster = OpenWindow("Gleitwerk test", 0, 0, BildBreite, BildHoehe, 24);
   ASSERT_GT(fenster, 0);
   ShowWindow(fenster);
   ASSERT_GT(CreateGLContext(fenster), 0);
   glViewport(0, 0, BildBreite, BildHoehe);
   PrepareICAOMap();
+}
+
+TEST(Karte, MapScreenInAWindow) {
+  if (!AppInit("Gleitwerk test")) GTEST_SKIP() << "no display";
+  int fenster = 0;
+  KarteImFenster(fenster);
+  if (HasFatalFailure()) return;
   PositionsHilfe = 1;
   SegelflugzeugX = 2000;  // 2 km inside the scenery's west edge
   SegelflugzeugY = 44000;
@@ -248,13 +256,9 @@ TEST(Karte, MapScreenInAWindow) {
 // dot at each of them.
 TEST(Karte, TrackAfterTheRecorderStartsAgain) {
   if (!AppInit("Gleitwerk test")) GTEST_SKIP() << "no display";
-  DemoKarte();
-  const int fenster = OpenWindow("Gleitwerk test", 0, 0, BildBreite, BildHoehe, 24);
-  ASSERT_GT(fenster, 0);
-  ShowWindow(fenster);
-  ASSERT_GT(CreateGLContext(fenster), 0);
-  glViewport(0, 0, BildBreite, BildHoehe);
-  PrepareICAOMap();
+  int fenster = 0;
+  KarteImFenster(fenster);
+  if (HasFatalFailure()) return;
   PositionsHilfe = 0;  // the section stays on the middle of the picture
   CentreMap();
   KartenMitteX = KarteBreite / 2;
