@@ -10,6 +10,7 @@
 #include "core/Geometrie.h"
 #include "core/StartInfo.h"
 #include "core/Timing.h"
+#include "platform/Dateien.h"
 #include "platform/Report.h"
 #include "platform/TextDatei.h"
 #include "platform/Zufall.h"
@@ -27,7 +28,7 @@ namespace {
 constexpr float Keine = 9999.0f;
 
 void Warnung(int zeile, const std::string& text) {
-  ReportWarning(MoveObjectsDatei + ", line " + std::to_string(zeile) + ": " + text);
+  ReportWarning(ToSlashes(MoveObjectsDatei) + ", line " + std::to_string(zeile) + ": " + text);
 }
 
 bool Gueltig(std::int32_t i) {
@@ -52,6 +53,9 @@ bool LeseObjekt(TextDatei& f, ZusatzObjekt& o) {
   f.SkipLine();
   std::int32_t gelesen = 0;
   std::array<int, MaxRoutenPunkte> punktZeile{};
+  // The first kept point whose place cannot be flown to, with its line.
+  std::string ortFehler;
+  int ortZeile = 0;
   for (; gelesen < n; ++gelesen) {
     if (f.Eof()) {
       Warnung(f.LineNumber(), "the route of \"" + TextDatei::Trim(o.Name.view()) + "\" ends after " +
@@ -65,7 +69,13 @@ bool LeseObjekt(TextDatei& f, ZusatzObjekt& o) {
     r.Fahrtmodus = f.ReadInt();
     r.Sinkmodus = f.ReadInt();
     r.Aktion = static_cast<std::uint16_t>(f.ReadInt());
-    if (gelesen < MaxRoutenPunkte) punktZeile[static_cast<std::size_t>(gelesen)] = f.LineNumber();
+    if (gelesen < MaxRoutenPunkte) {
+      punktZeile[static_cast<std::size_t>(gelesen)] = f.LineNumber();
+      if (std::string grund = PositionFehler(breite, laenge); !grund.empty() && ortFehler.empty()) {
+        ortFehler = "route point " + std::to_string(gelesen) + ": " + grund;
+        ortZeile = f.LineNumber();
+      }
+    }
     r.Mindesthoehe = -f.ReadReal();
     r.Bodenfahrt = f.ReadReal();
     r.Vertikalfahrt = f.ReadReal();
@@ -90,6 +100,13 @@ bool LeseObjekt(TextDatei& f, ZusatzObjekt& o) {
     start = 0;
   }
   o.AktPunkt = static_cast<std::uint16_t>(start);
+  // An object cannot fly a route with a place off the earth or far outside
+  // the scenery (the mover would carry it there, or its first frame would
+  // stand at infinity), and no other point stands in for it.
+  if (!ortFehler.empty()) {
+    Warnung(ortZeile, ortFehler + " (" + name + "); the object is left out");
+    return false;
+  }
   const std::int32_t typen = std::clamp<std::int32_t>(AnzahlKumpeltypen, 0, MaxKumpeltypen);
   if (typ < 0 || typ >= typen) {
     Warnung(typZeile, "aircraft type " + std::to_string(typ) + " of " + name +

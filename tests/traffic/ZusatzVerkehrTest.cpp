@@ -149,6 +149,15 @@ TEST_F(Routen, FaultsAreReportedWithTheirLineAndNothingHangs) {
        "line 6: the file ends after 1 of 3 objects"},
       {"not a number", "2\r\n" + Objekt("G", "1 0", 1, 0, {{1000, 1000, 800, 2, 2, 5}}) + "H\r\nx 0\r\n", 1,
        "MoveObjects.txt, line 7: "},
+      {"latitude off the earth",
+       "2\r\nL\r\n1 0\r\n2 0\r\n48.0 10.01 800 2 2 5 0 0 0\r\n-3.4e38 10.02 800 2 2 5 0 0 0\r\n" +
+           Objekt("M", "1 0", 1, 0, {{1000, 1000, 800, 2, 2, 5}}),
+       1,
+       "MoveObjects.txt, line 6: route point 1: latitude -3.4e+38 cannot lie on the earth (\"L\"); the object "
+       "is left out"},
+      {"longitude far outside the scenery",
+       "1\r\nF\r\n1 0\r\n2 0\r\n48.0 13.0 800 2 2 5 0 0 0\r\n48.0 10.02 800 2 2 5 0 0 0\r\n", 0,
+       "MoveObjects.txt, line 5: route point 0: latitude 48, longitude 13 lies 146 km outside the scenery"},
       {"one-point random routes",
        "2\r\n" + Objekt("R5", "1 0", 1, 0, {{1000, 1000, 800, 2, 2, 50}}) +
            Objekt("R6", "2 0", 1, 0, {{2000, 1000, 300, 2, 0, 60, 0, 5}}),
