@@ -118,11 +118,11 @@ void CheckAirfieldIndex(std::int32_t& index, const char* what, int line, const s
   }
 }
 
+}  // namespace
+
 std::string StartFileShown() {
   return ToSlashes(BasisPfad + "Daten\\startinfo.txt");
 }
-
-}  // namespace
 
 void CheckAirfieldsRead(std::int32_t anzahl, const std::string& airfieldFile) {
   auto ausserhalb = [&](std::int32_t& index, const char* what, int line) {

@@ -98,6 +98,8 @@ extern Byte WindVorhanden;
 // Reads the start file below the base folder found from the current folder.
 // Throws StartupError naming the file and the line when it cannot be read.
 void ReadStartInfo();
+// The start file's path as messages show it (with "/").
+std::string StartFileShown();
 // Once the airfields are read: a start or finish airfield at or beyond the
 // `anzahl` airfields of the landscape falls back to 0 with a message naming
 // the start file's line; the current airfield follows the start airfield.

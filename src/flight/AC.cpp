@@ -152,7 +152,9 @@ void LadeACdata() {
   const std::string datei = ACDatenPfad + FlugzeugTyp + "ACdata.txt";
   TextDatei f;
   if (!f.Open(datei)) {
-    throw StartupError("The aircraft data file \"" + datei + "\" of the glider type \"" + FlugzeugTyp +
+    // Most often a misspelt type in the start file: name its line.
+    throw StartupError("The start-parameter file " + StartFileShown() + ", line 6: the glider type \"" +
+                       FlugzeugTyp + "\" cannot be flown: its aircraft data file \"" + ToSlashes(datei) +
                        "\" cannot be read.");
   }
   f.SetChecked(true);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/StartInfo.h"
 #include "core/Variablen.h"
 #include "platform/Dateien.h"
 #include "platform/Report.h"
@@ -45,8 +46,9 @@ int NaechsterKnoten(double c, int last) {
 TextDatei OeffneHeights() {
   TextDatei f;
   if (!f.Open(HeightsDatei)) {
-    throw StartupError("The elevation grid \"" + HeightsDatei +
-                       "\" cannot be read; the landscape cannot be loaded without it.");
+    throw StartupError("The start-parameter file " + StartFileShown() + ", line 5: the landscape \"" +
+                       LandschaftName + "\" cannot be loaded: its elevation grid \"" + ToSlashes(HeightsDatei) +
+                       "\" cannot be read.");
   }
   return f;
 }

@@ -281,7 +281,11 @@ TEST(LadeACdata, NoFlapSettingOrNoFileStopsTheStart) {
     gw::LadeACdata();
     FAIL() << "no error";
   } catch (const gw::StartupError& e) {
-    EXPECT_NE(std::string(e.what()).find("NixACdata.txt"), std::string::npos) << e.what();
+    // The start file's line that names the type, and one style of path.
+    const std::string w = e.what();
+    EXPECT_NE(w.find("startinfo.txt, line 6: the glider type \"Nix\" cannot be flown"), std::string::npos) << w;
+    EXPECT_NE(w.find("/Daten/AC-Daten/Nix/NixACdata.txt\" cannot be read"), std::string::npos) << w;
+    EXPECT_EQ(w.find('\\'), std::string::npos) << w;
   }
 }
 

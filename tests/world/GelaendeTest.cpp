@@ -264,7 +264,9 @@ TEST(LoadHeights, AMissingGridStopsTheStartNamingTheFile) {
     gw::ReadHeightsHeader();
     FAIL() << "no error";
   } catch (const gw::StartupError& e) {
-    EXPECT_NE(std::string(e.what()).find("heights.txh"), std::string::npos) << e.what();
+    const std::string w = e.what();
+    EXPECT_NE(w.find("startinfo.txt, line 5: the landscape"), std::string::npos) << w;
+    EXPECT_NE(w.find("/Landschaft/heights.txh\" cannot be read"), std::string::npos) << w;
   }
   EXPECT_THROW(gw::LoadHeights(), gw::StartupError);
 }
