@@ -112,9 +112,9 @@ void GlideStateForFlap(Zustand& z, float Windfahrt, float Windrichtung, float Zi
 // available for the glide and the energy of the present speed.
 struct Ziel {
   float Windfahrt = 0, Windrichtung = 0, Zielkurs = 0;
-  float d = 0;      // distance, m
-  float hd = 0;     // height difference, m
-  double e0 = 0;    // (present speed in m/s)^2
+  float d = 0;    // distance, m
+  float hd = 0;   // height difference, m
+  double e0 = 0;  // (present speed in m/s)^2
 };
 
 // The glide state of flap k at airspeed v (km/h), straight from the polar:
@@ -505,8 +505,12 @@ bool SolveEndanflug(float& Fahrt, float& Kurs, float& Grundfahrt, float Dichte, 
   if (EndanflugVerfuegbar != 1 || BestFlapAnzahl <= 0 || !eingabeGut || std::fabs(Hoehendifferenz) < 10.0f)
     return unerreichbar(z);
 
-  ziel = {Windfahrt, Windrichtung, Zielkurs, Entfernung * 1000.0f, Hoehendifferenz,
-          (Fahrt0 / 3.6) * (Fahrt0 / 3.6)};
+  ziel.Windfahrt = Windfahrt;
+  ziel.Windrichtung = Windrichtung;
+  ziel.Zielkurs = Zielkurs;
+  ziel.d = Entfernung * 1000.0f;
+  ziel.hd = Hoehendifferenz;
+  ziel.e0 = (Fahrt0 / 3.6) * (Fahrt0 / 3.6);
 
   // Flap phase: the first flap of the list that reaches the goal at its best
   // speed (the best glide, in a wind from ahead the speed where the glide

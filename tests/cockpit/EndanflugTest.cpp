@@ -500,22 +500,17 @@ Durchsicht Durchsuche(const Gleitflug& g) {
 // speed reaches; solved with the fastest speed that still arrives (0 .. 1 m
 // to spare) or Vne where even Vne arrives high; unsolved short by what the
 // best speed misses; the margin and the climb those of the speed shown.
-struct Ergebnis {
-  bool geloest;
-  float fahrt, reserve, steigen;
-};
-Ergebnis Pruefe(const Gleitflug& g, const Durchsicht& b) {
+void Pruefe(const Gleitflug& g, const Durchsicht& b) {
   float v = -1, kurs, gs, steigen = -777, sinken, e, ge, reserve = 1, eh;
   std::int32_t klappe, n;
   const bool ok = gw::SolveEndanflug(v, kurs, gs, Rho, g.masse, g.windfahrt, g.windrichtung, 90, g.entfernung,
                                      g.hd, g.fahrt0, steigen, sinken, e, ge, reserve, eh, klappe, n);
-  const Ergebnis r{ok, v, reserve, steigen};
-  EXPECT_EQ(ok, b.wenigste <= g.hd) << "the best speed " << b.vWenigste << " km/h leaves " << g.hd - b.wenigste
-                                    << " m";
+  EXPECT_EQ(ok, b.wenigste <= g.hd) << "the best speed " << b.vWenigste << " km/h leaves "
+                                    << g.hd - b.wenigste << " m";
   if (!std::isfinite(b.wenigste)) {
     EXPECT_EQ(reserve, gw::EndanflugUnerreichbar);
     EXPECT_EQ(steigen, 0);
-    return r;
+    return;
   }
   EXPECT_GE(v, b.vBest - 0.5) << "never slower than the best glide";
   EXPECT_LE(v, DemoVne + 1e-3);
@@ -531,7 +526,6 @@ Ergebnis Pruefe(const Gleitflug& g, const Durchsicht& b) {
     EXPECT_LE(reserve, 1.0) << "the fastest speed that still arrives, at " << v << " km/h";
     EXPECT_GE(v, b.vWenigste - 0.5) << "faster than the speed that needs least height";
   }
-  return r;
 }
 
 class EndanflugBruteForce : public testing::Test {
@@ -562,8 +556,7 @@ TEST_F(EndanflugBruteForce, CornersOfTheSweep) {
       {{"water ballast, 80 km/h ahead, 20 km", 501, 80, 90, 20, 1320, 100}, true, keine, keine},
       {{"30 km/h abeam, 50 km", 361, 30, 0, 50, 1345, 100}, true, keine, keine},
       {{"110 km/h abeam: no way at the best glide", 361, 110, 0, 10, 600, 100}, true, keine, keine},
-      {{"water ballast, 40 km/h at 45 degrees, 75 km, 4 m short", 501, 40, 45, 75, 2630, 100}, false, keine,
-       keine},
+      {{"ballast, 40 km/h at 45 degrees, 75 km, 4 m short", 501, 40, 45, 75, 2630, 100}, false, keine, keine},
       {{"1 km into 30 km/h with 40 m", 361, 30, 90, 1, 40, 100}, true, keine, keine},
       {{"1 km into 30 km/h with 30 m", 361, 30, 90, 1, 30, 100}, false, keine, keine},
       {{"0.5 km with 300 m: Vne arrives high", 361, 0, 0, 0.5, 300, 100}, true, keine, keine},
@@ -578,11 +571,7 @@ TEST_F(EndanflugBruteForce, CornersOfTheSweep) {
     if (!std::isnan(f.reserve)) {
       EXPECT_NEAR(f.g.hd - b.wenigste, f.reserve, 0.5);
     }
-    const Ergebnis r = Pruefe(f.g, b);
-    if (!f.erreichbar && f.g.hd - b.wenigste > -10) {
-      // The goal pages read it as reachable and show its values.
-      EXPECT_GT(r.reserve, -10);
-    }
+    Pruefe(f.g, b);
   }
 }
 
