@@ -32,8 +32,8 @@ bool KlappeGueltig(std::int32_t k) {
   return k >= 1 && k <= FlapCount;
 }
 
-// The glide state of one flap at one glide ratio: the values that
-// GlideStateForFlap and OptimizeGlideSpeed carry.
+// The glide state of one flap at one speed: the values that the searches
+// over the speed carry.
 struct Zustand {
   float Fahrt = 0;          // km/h
   float Sinken = 0;         // m/s, positive down
@@ -41,7 +41,6 @@ struct Zustand {
   float Kurs = 0;           // heading to steer, degrees
   float E = 0;              // glide ratio through the air
   float GrundE = 0;         // glide ratio over the ground
-  bool AnVne = false;       // the speed was held at the flap's never-exceed speed
   bool Windfehler = false;  // the wind leaves no way to the goal
 };
 
@@ -96,17 +95,38 @@ void GlideStateForFlap(Zustand& z, float Windfahrt, float Windrichtung, float Zi
     return;
   }
   z.Fahrt = SpeedFromCl(cl);
-  z.AnVne = false;
   const float vne = FlapVne[static_cast<std::size_t>(k)];
   if (z.Fahrt > vne) {
     z.Fahrt = vne;
     cl = ClFromSpeed(vne);
     z.E = cl / FlapPolarCd(k, cl);
-    z.AnVne = true;
   }
   if (std::fabs(z.E) < 1e-4f) z.E = 1e-4f;
   z.Sinken = z.Fahrt / z.E / 3.6f;
   z.Windfehler = !WindTriangle(z.Grundfahrt, z.Kurs, Windfahrt, Windrichtung, Zielkurs, z.Fahrt);
+  if (std::fabs(z.Sinken) < 1e-5f) z.Sinken = 1e-5f;
+  z.GrundE = z.Grundfahrt / z.Sinken / 3.6f;
+}
+
+// What one call asks for: the way to the goal, the wind, the height
+// available for the glide and the energy of the present speed.
+struct Ziel {
+  float Windfahrt = 0, Windrichtung = 0, Zielkurs = 0;
+  float d = 0;    // distance, m
+  float hd = 0;   // height difference, m
+  double e0 = 0;  // (present speed in m/s)^2
+};
+
+// The glide state of flap k at airspeed v (km/h), straight from the polar:
+// the searches below work on the speed, so no step of theirs is coarser
+// than they ask for.
+void GlideStateAtSpeed(Zustand& z, float v, const Ziel& ziel, std::int32_t k) {
+  const float cl = ClFromSpeed(v);
+  z.Fahrt = v;
+  z.E = cl / FlapPolarCd(k, cl);
+  if (std::fabs(z.E) < 1e-4f) z.E = 1e-4f;
+  z.Sinken = v / z.E / 3.6f;
+  z.Windfehler = !WindTriangle(z.Grundfahrt, z.Kurs, ziel.Windfahrt, ziel.Windrichtung, ziel.Zielkurs, v);
   if (std::fabs(z.Sinken) < 1e-5f) z.Sinken = 1e-5f;
   z.GrundE = z.Grundfahrt / z.Sinken / 3.6f;
 }
@@ -116,70 +136,79 @@ float Energiehoehe(float v, double e0) {
   return static_cast<float>((vs * vs - e0) / 2 / G);
 }
 
-// The height a glide of d metres in state z needs: the glide over the
+// The height a glide to the goal in state z needs: the glide over the
 // ground plus the change to its speed; infinite when it makes no way.
-double Bedarf(const Zustand& z, float d, double e0) {
+double Bedarf(const Zustand& z, const Ziel& ziel) {
   if (!(z.Fahrt > 0) || z.Windfehler || !(z.Grundfahrt > 0) || !(z.GrundE > 0))
     return std::numeric_limits<double>::infinity();
-  return d / z.GrundE + Energiehoehe(z.Fahrt, e0);
+  return ziel.d / z.GrundE + Energiehoehe(z.Fahrt, ziel.e0);
+}
+
+// The height left at the goal in state z (negative: missing).
+double Marge(const Zustand& z, const Ziel& ziel) {
+  return ziel.hd - Bedarf(z, ziel);
 }
 
 // a is the better glide than b: it needs less height; of two that make no
-// way, the one that loses less ground (a step towards a speed that does).
+// way, the faster (more airspeed is what makes way against the wind, so
+// the search moves towards the speeds that do).
 bool Besser(const Zustand& a, double ba, const Zustand& b, double bb) {
   if (ba < bb) return true;
   if (ba > bb || std::isfinite(ba)) return false;
-  const bool aGut = a.Fahrt > 0 && !a.Windfehler, bGut = b.Fahrt > 0 && !b.Windfehler;
-  return aGut && (!bGut || a.GrundE > b.GrundE);
+  return a.Fahrt > b.Fahrt;
 }
 
-// In a headwind: from the best glide, faster flight until the glide needs the
-// least height.  Parabolic steps over the glide ratio through the air (one
-// unit apart, never slower than the best glide) until the speed settles; a
-// step is taken only when it needs less height.
-void OptimizeGlideSpeed(Zustand& z, float Windfahrt, float Windrichtung, float Zielkurs, std::int32_t k,
-                        float d, double e0) {
-  if (z.Fahrt - z.Grundfahrt < 5.0f) return;
-  const std::int32_t top = GleitMaxStufe[static_cast<std::size_t>(k)];
-  if (top <= 0) return;
-  const float Emax = GleitTabelle[static_cast<std::size_t>(top)][static_cast<std::size_t>(k)];
-  auto bei = [&](float E) {
-    Zustand s = z;
-    s.E = std::min(E, Emax);
-    GlideStateForFlap(s, Windfahrt, Windrichtung, Zielkurs, k);
-    return s;
-  };
-  constexpr float h = 1.0f;
-  double b = Bedarf(z, d, e0);
-  for (int schritt = 0; schritt < 12; ++schritt) {
-    // Three glide ratios one unit apart about (or, at the best glide, below)
-    // the present one.
-    const float mitte = std::min(z.E, Emax - h);
-    const Zustand s[3] = {bei(mitte - h), mitte == z.E ? z : bei(mitte), bei(mitte + h)};
-    double bs[3];
-    for (int i = 0; i < 3; ++i) bs[i] = Bedarf(s[i], d, e0);
-    int best = 0;
-    for (int i = 1; i < 3; ++i)
-      if (Besser(s[i], bs[i], s[best], bs[best])) best = i;
-    Zustand neu = s[best];
-    double bn = bs[best];
-    const double A = bs[0] - 2 * bs[1] + bs[2];
-    if (std::isfinite(bs[0]) && std::isfinite(bs[1]) && std::isfinite(bs[2]) && A > 1e-9) {
-      // The vertex of the parabola through the three, at most three units away.
-      const double x = std::clamp(mitte + h * (bs[0] - bs[2]) / (2 * A), static_cast<double>(mitte) - 3 * h,
-                                  static_cast<double>(mitte) + 3 * h);
-      const Zustand sv = bei(static_cast<float>(x));
-      const double bv = Bedarf(sv, d, e0);
-      if (Besser(sv, bv, neu, bn)) {
-        neu = sv;
-        bn = bv;
-      }
+// The fastest speed a flap may fly: its never-exceed speed, or where the
+// file gives none, the speed of the glide table's first row.
+float Hoechstfahrt(std::int32_t k) {
+  return std::min(FlapVne[static_cast<std::size_t>(k)], SpeedFromCl(0.01f));
+}
+
+// From the best glide z, the speed up to vmax at which the glide needs the
+// least height: faster than the best glide in a wind from ahead or across
+// the course, the best glide itself in still air or a tailwind.  The height
+// needed falls to one least value and rises after it, so a golden section
+// over the speed finds it to within 0.1 km/h, however close to the best
+// glide it lies.  Versuche counts the speeds tried.
+void OptimizeGlideSpeed(Zustand& z, float vmax, const Ziel& ziel, std::int32_t k, std::int32_t& Versuche) {
+  double bz = Bedarf(z, ziel);
+  if (!(vmax > z.Fahrt)) return;
+  Zustand s1 = z, s2 = z;
+  auto probe = [&](Zustand& s, float v) {
+    GlideStateAtSpeed(s, v, ziel, k);
+    ++Versuche;
+    const double b = Bedarf(s, ziel);
+    if (Besser(s, b, z, bz)) {
+      z = s;
+      bz = b;
     }
-    if (!Besser(neu, bn, z, b)) return;  // nothing needs less height than the present speed
-    const float dv = std::fabs(neu.Fahrt - z.Fahrt);
-    z = neu;
-    b = bn;
-    if (dv < 0.5f) return;
+    return b;
+  };
+  // A little faster needs more height: the best glide is the best speed.
+  constexpr float Genauigkeit = 0.1f;  // km/h
+  const Zustand start = z;
+  const double bStart = bz;
+  if (!Besser(s1, probe(s1, std::min(start.Fahrt + Genauigkeit, vmax)), start, bStart)) return;
+  constexpr float r = 0.618034f;  // the golden section
+  float lo = start.Fahrt, hi = vmax;
+  float x1 = hi - r * (hi - lo), x2 = lo + r * (hi - lo);
+  double b1 = probe(s1, x1), b2 = probe(s2, x2);
+  for (int schritt = 0; schritt < 60 && hi - lo > Genauigkeit; ++schritt) {
+    if (Besser(s1, b1, s2, b2)) {
+      hi = x2;
+      x2 = x1;
+      s2 = s1;
+      b2 = b1;
+      x1 = hi - r * (hi - lo);
+      b1 = probe(s1, x1);
+    } else {
+      lo = x1;
+      x1 = x2;
+      s1 = s2;
+      b1 = b2;
+      x2 = lo + r * (hi - lo);
+      b2 = probe(s2, x2);
+    }
   }
 }
 
@@ -441,8 +470,10 @@ bool SolveEndanflug(float& Fahrt, float& Kurs, float& Grundfahrt, float Dichte, 
   EndanflugDichte = Dichte;
   Iterationen = 0;
 
-  float eH = 0;
   std::int32_t flap = 1;
+  Ziel ziel;
+  // Every exit writes every output of this goal, the climb too: the pages
+  // read a goal missing less than 10 m as reachable and show its values.
   auto schreibe = [&](const Zustand& z) {
     Fahrt = z.Fahrt;
     Kurs = std::isfinite(z.Kurs) ? z.Kurs : Zielkurs;
@@ -450,19 +481,20 @@ bool SolveEndanflug(float& Fahrt, float& Kurs, float& Grundfahrt, float Dichte, 
     Sinken = z.Sinken;
     Gleitzahl = z.E;
     GrundGleitzahl = z.GrundE;
-    Energiehoehe_ = eH;
+    Energiehoehe_ = z.Fahrt > 0 ? Energiehoehe(z.Fahrt, ziel.e0) : 0;
     Klappe = flap;
+    Steigen = z.Fahrt > 0 ? SinkTangent(flap, z.Fahrt) : 0;
   };
   auto unerreichbar = [&](const Zustand& z) {
     schreibe(z);
+    Steigen = 0;
     Reserve = EndanflugUnerreichbar;
     return false;
   };
-  // A speed that reaches the goal: its climb, its values and its margin.
-  auto geloest = [&](const Zustand& z, float d) {
-    Steigen = SinkTangent(flap, z.Fahrt);
+  // A speed that reaches the goal: its values and its margin.
+  auto geloest = [&](const Zustand& z) {
     schreibe(z);
-    Reserve = (Hoehendifferenz - eH) - d / z.GrundE;
+    Reserve = static_cast<float>(Marge(z, ziel));
     return true;
   };
 
@@ -473,100 +505,86 @@ bool SolveEndanflug(float& Fahrt, float& Kurs, float& Grundfahrt, float Dichte, 
   if (EndanflugVerfuegbar != 1 || BestFlapAnzahl <= 0 || !eingabeGut || std::fabs(Hoehendifferenz) < 10.0f)
     return unerreichbar(z);
 
-  const double e0 = (Fahrt0 / 3.6) * (Fahrt0 / 3.6);
-  const float d = Entfernung * 1000.0f;
-  float R = d / Hoehendifferenz;
+  ziel.Windfahrt = Windfahrt;
+  ziel.Windrichtung = Windrichtung;
+  ziel.Zielkurs = Zielkurs;
+  ziel.d = Entfernung * 1000.0f;
+  ziel.hd = Hoehendifferenz;
+  ziel.e0 = (Fahrt0 / 3.6) * (Fahrt0 / 3.6);
 
   // Flap phase: the first flap of the list that reaches the goal at its best
-  // glide (in a headwind at the speed where the glide needs least height).
+  // speed (the best glide, in a wind from ahead the speed where the glide
+  // needs least height).
   bool erreichbar = false;
+  float vmax = 0;
   for (std::int32_t i = 0; i < BestFlapAnzahl && !erreichbar; ++i) {
     const BestFlapEintrag& e = BestFlapList[static_cast<std::size_t>(i)];
     z = Zustand{};
     z.E = e.Gleitzahl;
     flap = std::clamp<std::int32_t>(static_cast<std::int32_t>(Round(e.Klappe)), 1, FlapCount);
     GlideStateForFlap(z, Windfahrt, Windrichtung, Zielkurs, flap);
-    OptimizeGlideSpeed(z, Windfahrt, Windrichtung, Zielkurs, flap, d, e0);
-    eH = Energiehoehe(z.Fahrt, e0);
-    if (z.Fahrt > 0 && !z.Windfehler && Hoehendifferenz > eH) {
-      R = d / (Hoehendifferenz - eH);
-      if (z.GrundE >= R) erreichbar = true;
-    }
+    if (!(z.Fahrt > 0)) continue;
+    vmax = std::max(Hoechstfahrt(flap), z.Fahrt);
+    GlideStateAtSpeed(z, z.Fahrt, ziel, flap);
+    ++Iterationen;
+    OptimizeGlideSpeed(z, vmax, ziel, flap, Iterationen);
+    erreichbar = Marge(z, ziel) >= 0;
   }
   if (!erreichbar) {
     schreibe(z);
-    if (z.Fahrt > 0 && !z.Windfehler && z.Grundfahrt > 0 && z.GrundE > 0) {
-      Reserve = (Hoehendifferenz - eH) - d / z.GrundE;
+    if (std::isfinite(Bedarf(z, ziel))) {
+      Reserve = static_cast<float>(Marge(z, ziel));
     } else {
       // No way over the ground: the heading points into the wind.
       Kurs = Windrichtung;
+      Steigen = 0;
       Reserve = EndanflugUnerreichbar;
     }
     return false;
   }
 
-  // Iteration: faster flight until the ground glide ratio meets the demand.
-  // Where it finds no such speed (a goal so close that the demand lies
-  // beyond every speed, no convergence, a speed costing more than the
-  // height), the last speed that reached the goal is flown: the goal is
-  // reachable, and its margin is that speed's.
-  Zustand letzte = z;
-  float letzteEH = eH;
-  auto zurueck = [&]() {
-    eH = letzteEH;
-    return geloest(letzte, d);
-  };
-  std::array<float, 22> Es{}, err{};
-  std::int32_t n = 0;
-  Es[0] = z.E;
-  err[0] = z.GrundE - R;
-  for (;;) {
-    if (std::fabs(z.GrundE - R) < 0.1f) return geloest(z, d);
-    if (n > 19) return zurueck();
-    float E = z.E;
-    if (n == 0) {
-      E = E - err[0] / 3;
-    } else {
-      std::int32_t j = n - 1;
-      for (; j >= 0; --j)
-        if (err[static_cast<std::size_t>(n)] > 0 ? err[static_cast<std::size_t>(j)] <= 0
-                                                 : err[static_cast<std::size_t>(j)] >= 0)
-          break;
-      const float en = err[static_cast<std::size_t>(n)];
-      if (j >= 0) {
-        const float ej = err[static_cast<std::size_t>(j)];
-        if (std::fabs(en - ej) < 0.001f) return zurueck();
-        E = Es[static_cast<std::size_t>(j)] -
-            (Es[static_cast<std::size_t>(n)] - Es[static_cast<std::size_t>(j)]) * ej / (en - ej);
-      } else if (en < 1) {
-        E = E - 1;
-      } else if (en < 2) {
-        E = E - en;
-      } else if (en < 6) {
-        E = E - en / 2;
-      } else {
-        E = E - en / 3;
-      }
+  // The fastest speed that still reaches: above the best speed z the margin
+  // falls to the flap's top speed.  Where even that speed arrives
+  // high (a short glide, a strong tailwind) it is flown.  Otherwise the
+  // margin is bracketed between a speed that reaches and one that does not
+  // and the bracket narrowed (regula falsi, the Illinois way) until a speed
+  // arrives with between 0 and 1 m to spare; where that takes too long, the
+  // last speed that reached is flown, with its own margin.
+  Zustand oben = z;
+  GlideStateAtSpeed(oben, vmax, ziel, flap);
+  ++Iterationen;
+  double mOben = Marge(oben, ziel);
+  if (mOben >= 0) return geloest(oben);
+  Zustand unten = z;
+  double mUnten = Marge(unten, ziel);
+  constexpr double Toleranz = 1.0;  // m
+  if (mUnten <= Toleranz) return geloest(unten);
+  int seite = 0;
+  for (int schritt = 0; schritt < 40 && oben.Fahrt - unten.Fahrt > 1e-3f; ++schritt) {
+    const float spanne = oben.Fahrt - unten.Fahrt;
+    float v = unten.Fahrt + 0.5f * spanne;
+    if (std::isfinite(mOben)) {
+      const float t = static_cast<float>(mUnten / (mUnten - mOben));
+      if (t > 0 && t < 1) v = unten.Fahrt + t * spanne;
     }
-    z.E = E;
-    GlideStateForFlap(z, Windfahrt, Windrichtung, Zielkurs, flap);
-    ++n;
-    Iterationen = n;
-    Es[static_cast<std::size_t>(n)] = z.E;
-    if (!(z.Fahrt > 0) || z.Windfehler || !(z.Grundfahrt > 0) || !(z.GrundE > 0)) return zurueck();
-    const float eHn = Energiehoehe(z.Fahrt, e0);
-    if (Hoehendifferenz <= eHn) return zurueck();
-    eH = eHn;
-    R = d / (Hoehendifferenz - eH);
-    err[static_cast<std::size_t>(n)] = z.GrundE - R;
-    if (err[static_cast<std::size_t>(n)] >= 0) {
-      letzte = z;
-      letzteEH = eH;
-      // Even at the never-exceed speed the glide reaches the goal with
-      // height to spare: fly Vne.
-      if (z.AnVne) return geloest(z, d);
+    Zustand s = z;
+    GlideStateAtSpeed(s, v, ziel, flap);
+    ++Iterationen;
+    const double m = Marge(s, ziel);
+    if (m >= 0 && m <= Toleranz) return geloest(s);
+    if (m > 0) {
+      unten = s;
+      mUnten = m;
+      if (seite > 0) mOben /= 2;
+      seite = 1;
+    } else {
+      oben = s;
+      mOben = m;
+      if (seite < 0) mUnten /= 2;
+      seite = -1;
     }
   }
+  return geloest(unten);
 }
 
 }  // namespace gw

@@ -61,13 +61,16 @@ extern Byte EndanflugVerfuegbar;
 void InitEndanflug(const std::string& Datei);
 
 // Arguments in the order of the flight computer's call; the outputs are
-// written through the references.  Returns true when a speed was found that
-// reaches the goal: the one with the demanded glide ratio, or, where none
-// has it (the never-exceed speed still arrives high, a glide so short that
-// every speed arrives high), the last speed tried that reaches, with its own
-// margin.  Every unsolved case sets Reserve to a negative margin: the height
-// missing at the speed that needs least, or EndanflugUnerreichbar where there
-// is no meaningful one.
+// written through the references, every one of them on every call.  The
+// speeds flown lie between the flap's best glide and its never-exceed speed.
+// Returns true when a speed reaches the goal: the fastest that still
+// arrives, to within 0 .. 1 m of margin; the never-exceed speed where even
+// that arrives high; where the search for the margin takes too long, the
+// last speed tried that reaches, with its own margin.  Every unsolved case
+// sets Reserve to a negative margin: the height missing at the speed that
+// needs least, or EndanflugUnerreichbar where there is no meaningful one.
+// Steigen is the MacCready climb for which the speed shown is the best
+// speed (0 where no speed is shown); Iterationen counts the speeds tried.
 bool SolveEndanflug(float& Fahrt, float& Kurs, float& Grundfahrt, float Dichte, float Masse, float Windfahrt,
                     float Windrichtung, float Zielkurs, float Entfernung, float Hoehendifferenz, float Fahrt0,
                     float& Steigen, float& Sinken, float& Gleitzahl, float& GrundGleitzahl, float& Reserve,

@@ -159,6 +159,28 @@ TEST_F(Computer, GoalPagesSolveWhenFirstShownThenEveryTenthFrame) {
   EXPECT_EQ(Zeile(6), A(154)) << "200 km east";
 }
 
+// A goal a few metres out of reach still reads as reachable, with the values
+// of its own call: the best glide, whose MacCready climb is 0, not the climb
+// of the goal before it.
+TEST_F(Computer, GoalJustOutOfReachShowsItsOwnValues) {
+  Endanflug();
+  gw::Windstaerke = 0;
+  gw::ReferenzPunkt = {0, -5000};  // so close that Vne arrives high, with a climb of some 13 m/s
+  gw::ComputerSeiteFuellen(9);
+  ASSERT_EQ(Zeile(7).substr(0, 12), A(161));
+  ASSERT_GT(std::stof(Zeile(7).substr(12)), 5);
+
+  gw::FrameZaehler = 14;
+  gw::ReferenzPunkt = {0, -39500};  // about 6 m short at the best glide
+  gw::ComputerSeiteFuellen(9);
+  ASSERT_LT(gw::EndanflugReserve, 0);
+  ASSERT_GT(gw::EndanflugReserve, -10);
+  ASSERT_EQ(Zeile(6).substr(0, 12), A(162));
+  EXPECT_NEAR(std::stof(Zeile(6).substr(12)), 95.7, 0.1) << "the best glide";
+  ASSERT_EQ(Zeile(7).substr(0, 12), A(161));
+  EXPECT_NEAR(std::stof(Zeile(7).substr(12)), 0, 0.05);
+}
+
 TEST_F(Computer, HeadingToSteerIsShownWithinOneTurn) {
   Endanflug();
   gw::Windstaerke = 8;

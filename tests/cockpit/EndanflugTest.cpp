@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -425,6 +426,178 @@ TEST_F(Endanflug, FlapChoiceFollowsTheBestGlideList) {
 }  // namespace
 
 namespace {
+
+// The demo glider against plain glide arithmetic over every speed: its polar
+// as the calculator reads it from the aircraft file (that reading is held to
+// the file's numbers above and to the flight model below), the wind
+// triangle and the energy height, recomputed here in double precision for
+// speeds in steps of 0.05 km/h from the stall to Vne.  The calculator flies
+// no slower than the best glide, so of those speeds the ones from the best
+// glide on decide whether a goal can be reached.
+constexpr double DemoVne = 270;       // km/h, line 6
+constexpr double DemoCAmax = 1.45;    // line 39, the stall
+constexpr double DemoFlaeche = 10.5;  // m^2, line 86
+constexpr double Schritt = 0.05;      // km/h
+
+struct Gleitflug {
+  const char* name;
+  double masse, windfahrt, windrichtung;  // kg, km/h, degrees the wind comes from; the course is 90
+  double entfernung, hd, fahrt0;          // km, height difference (m), present speed (km/h)
+};
+
+struct Flug {
+  double E, sinken, bedarf;  // glide ratio, m/s, height the glide needs (infinite: no way)
+};
+Flug Rechne(const Gleitflug& g, double v) {
+  Flug f{};
+  const double vs = v / 3.6;
+  const double cl = 2 * g.masse * G / (Rho * DemoFlaeche * vs * vs);
+  f.E = cl / gw::FlapPolarCd(1, static_cast<float>(cl));
+  f.sinken = vs / f.E;
+  const double delta = (g.windrichtung - 90) * Pi / 180;
+  const double quer = g.windfahrt * std::sin(delta), gegen = g.windfahrt * std::cos(delta);
+  const double grund = std::fabs(quer) < v ? std::sqrt(v * v - quer * quer) - gegen : -1;
+  const double v0 = g.fahrt0 / 3.6;
+  f.bedarf = grund > 0 ? g.entfernung * 1000 * f.sinken / (grund / 3.6) + (vs * vs - v0 * v0) / 2 / G
+                       : std::numeric_limits<double>::infinity();
+  return f;
+}
+
+// The MacCready climb for which v is the best speed in still air: where the
+// tangent to the sink at v meets zero airspeed.
+double MacCready(const Gleitflug& g, double v) {
+  const double h = 0.5;
+  return (Rechne(g, v + h).sinken - Rechne(g, v - h).sinken) / (2 * h) * v - Rechne(g, v).sinken;
+}
+
+struct Durchsicht {
+  double vBest;             // best glide through the air
+  double vWenigste;         // from the best glide on, the speed that needs least height
+  double wenigste, beiVne;  // the height it needs, the height Vne needs
+};
+Durchsicht Durchsuche(const Gleitflug& g) {
+  Durchsicht d{0, 0, std::numeric_limits<double>::infinity(), Rechne(g, DemoVne).bedarf};
+  const double vStall = 3.6 * std::sqrt(2 * g.masse * G / (Rho * DemoFlaeche * DemoCAmax));
+  double bestesE = 0;
+  for (double v = vStall; v <= DemoVne; v += Schritt) {
+    const double e = Rechne(g, v).E;
+    if (e > bestesE) {
+      bestesE = e;
+      d.vBest = v;
+    }
+  }
+  for (double v = d.vBest; v <= DemoVne + 1e-9; v += Schritt) {
+    const double b = Rechne(g, v).bedarf;
+    if (b < d.wenigste) {
+      d.wenigste = b;
+      d.vWenigste = v;
+    }
+  }
+  return d;
+}
+
+// The calculator on g, held to the brute force: reachable exactly when some
+// speed reaches; solved with the fastest speed that still arrives (0 .. 1 m
+// to spare) or Vne where even Vne arrives high; unsolved short by what the
+// best speed misses; the margin and the climb those of the speed shown.
+void Pruefe(const Gleitflug& g, const Durchsicht& b) {
+  float v = -1, kurs, gs, steigen = -777, sinken, e, ge, reserve = 1, eh;
+  std::int32_t klappe, n;
+  const bool ok = gw::SolveEndanflug(v, kurs, gs, Rho, g.masse, g.windfahrt, g.windrichtung, 90, g.entfernung,
+                                     g.hd, g.fahrt0, steigen, sinken, e, ge, reserve, eh, klappe, n);
+  EXPECT_EQ(ok, b.wenigste <= g.hd) << "the best speed " << b.vWenigste << " km/h leaves "
+                                    << g.hd - b.wenigste << " m";
+  if (!std::isfinite(b.wenigste)) {
+    EXPECT_EQ(reserve, gw::EndanflugUnerreichbar);
+    EXPECT_EQ(steigen, 0);
+    return;
+  }
+  EXPECT_GE(v, b.vBest - 0.5) << "never slower than the best glide";
+  EXPECT_LE(v, DemoVne + 1e-3);
+  const Flug f = Rechne(g, v);
+  EXPECT_NEAR(reserve, g.hd - f.bedarf, 0.5) << "the margin of the speed shown, " << v << " km/h";
+  EXPECT_NEAR(steigen, MacCready(g, v), 0.02) << "the climb of the speed shown, " << v << " km/h";
+  if (!ok) {
+    EXPECT_NEAR(reserve, g.hd - b.wenigste, 1.0) << "at " << v << " km/h";
+  } else if (g.hd >= b.beiVne) {
+    EXPECT_NEAR(v, DemoVne, 1e-3) << "even Vne arrives high";
+  } else {
+    EXPECT_GE(reserve, 0) << "solved, at " << v << " km/h";
+    EXPECT_LE(reserve, 1.0) << "the fastest speed that still arrives, at " << v << " km/h";
+    EXPECT_GE(v, b.vWenigste - 0.5) << "faster than the speed that needs least height";
+  }
+}
+
+class EndanflugBruteForce : public testing::Test {
+ protected:
+  void SetUp() override {
+    gw::InitEndanflug(std::string(GW_DEMO_DIR) + "/Daten/AC-Daten/Demo/DemoACdata.txt");
+    ASSERT_EQ(gw::EndanflugVerfuegbar, 1);
+  }
+};
+
+// The corners of the sweep below, with the figures of the glides that were
+// misread: "solved" with height missing, a goal 260 m within reach read as
+// out of range, a best speed just above the best glide never tried.
+TEST_F(EndanflugBruteForce, CornersOfTheSweep) {
+  const double keine = std::nan("");
+  struct Fall {
+    Gleitflug g;
+    bool erreichbar;
+    double vWenigste, reserve;  // where given: the best speed and what it leaves
+  };
+  const Fall faelle[] = {
+      {{"still air, 100 km", 361, 0, 0, 100, 2853, 100}, true, 95.7, keine},
+      {{"still air, 100 km, 3 m short", 361, 0, 0, 100, 2550, 100}, false, 95.7, keine},
+      {{"water ballast, still air, 100 km", 501, 0, 0, 100, 2600, 100}, true, keine, keine},
+      {{"60 km/h ahead, 35 km", 361, 60, 90, 35, 2224, 100}, true, 124.7, 260},
+      {{"15 km/h ahead, 100 km, from 90 km/h", 361, 15, 90, 100, 3035, 90}, true, 99.9, 9.9},
+      {{"water ballast, 20 km/h ahead, 100 km", 501, 20, 90, 100, 3100, 110}, true, keine, keine},
+      {{"water ballast, 80 km/h ahead, 20 km", 501, 80, 90, 20, 1320, 100}, true, keine, keine},
+      {{"30 km/h abeam, 50 km", 361, 30, 0, 50, 1345, 100}, true, keine, keine},
+      {{"110 km/h abeam: no way at the best glide", 361, 110, 0, 10, 600, 100}, true, keine, keine},
+      {{"ballast, 40 km/h at 45 degrees, 75 km, 4 m short", 501, 40, 45, 75, 2630, 100}, false, keine, keine},
+      {{"1 km into 30 km/h with 40 m", 361, 30, 90, 1, 40, 100}, true, keine, keine},
+      {{"1 km into 30 km/h with 30 m", 361, 30, 90, 1, 30, 100}, false, keine, keine},
+      {{"0.5 km with 300 m: Vne arrives high", 361, 0, 0, 0.5, 300, 100}, true, keine, keine},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.g.name);
+    const Durchsicht b = Durchsuche(f.g);
+    ASSERT_EQ(b.wenigste <= f.g.hd, f.erreichbar) << "the case lies on the side it names";
+    if (!std::isnan(f.vWenigste)) {
+      EXPECT_NEAR(b.vWenigste, f.vWenigste, 0.1);
+    }
+    if (!std::isnan(f.reserve)) {
+      EXPECT_NEAR(f.g.hd - b.wenigste, f.reserve, 0.5);
+    }
+    Pruefe(f.g, b);
+  }
+}
+
+// The same invariants over a grid: winds of 0 .. 80 km/h ahead, abeam and
+// at 45 degrees, 1 .. 100 km, with and without water ballast, and heights
+// from 50 m short of the best speed's need to 3000 m above it.
+TEST_F(EndanflugBruteForce, SweepOverWindDistanceAndMass) {
+  int faelle = 0;
+  for (double masse : {361.0, 501.0})
+    for (double wind = 0; wind <= 80; wind += 10)
+      for (double richtung : {90.0, 45.0, 0.0})
+        for (double entfernung : {1.0, 2.0, 5.0, 10.0, 20.0, 35.0, 50.0, 75.0, 100.0}) {
+          Gleitflug g{"", masse, wind, richtung, entfernung, 0, 100};
+          const Durchsicht b = Durchsuche(g);
+          for (double abstand : {-50.0, -5.0, -1.5, 1.5, 5.0, 50.0, 500.0, 3000.0}) {
+            g.hd = b.wenigste + abstand;
+            if (std::fabs(g.hd) < 10) continue;  // no glide to solve
+            SCOPED_TRACE(testing::Message() << masse << " kg, " << wind << " km/h from " << richtung << ", "
+                                            << entfernung << " km, " << g.hd << " m");
+            Pruefe(g, b);
+            ++faelle;
+            if (HasFailure()) return;
+          }
+        }
+  EXPECT_GT(faelle, 3000);
+}
 
 // The demo glider: the calculator's drag (induced part of lines 84 and 85
 // plus the table's rest) is the flight model's polar.
