@@ -46,8 +46,9 @@ class StartAmBoden : public testing::TestWithParam<Ende> {};
 // tow plane climbs away from it.  Either way the pilot is told, the glider
 // does not fly, and its roll-out is judged as a landing's: to rest on the
 // runway, or, where the valid area ends before the glider stops, "overshot"
-// and braked to a stop.  In still air, so that the roll keeps to the line of
-// the runway: a thermal over it can turn a glider off its side.
+// and braked to a stop.  Without the demo's thermals, so that the roll keeps
+// to the line of the runway: a thermal over it rolls the glider, and the
+// turn on its wheels can take it off the runway's side.
 TEST_P(StartAmBoden, EndsAsALandingDoesAtEveryFrameRate) {
   const Ende c = GetParam();
   for (float fps : {25.0f, 33.0f, 45.0f, 60.0f}) {

@@ -42,8 +42,8 @@ class Framelauf {
   Framelauf& operator=(const Framelauf&) = delete;
 
   // The demo as the start-up leaves it at airfield `platz` with `wasser` kg
-  // of water ballast and, unless `luft` is false (still air), its thermals;
-  // frames of 1 / `fps` seconds.
+  // of water ballast and, unless `luft` is false, its thermals and clouds
+  // (the start file's wind blows either way); frames of 1 / `fps` seconds.
   void Bereit(std::int32_t platz, float fps, float wasser = 0, bool luft = true) {
     using namespace gw;
     gw::ReleaseAllKeys();
