@@ -267,12 +267,13 @@ constexpr TextPair kTextA[] = {
     /* 182 */ {"ZU SCHNELL f\xFC" "r Motorstart", "TOO FAST for engine start"},
     /* 183 */ {"Hier keine hochaufl\xF6" "senden Kacheln", "No hi-res tiles here"},
     /* 184 */ {"Schlepp beendet: nicht abgehoben!", "Tow ended: you did not lift off!"},
+    /* 185 */ {"Windenstart beendet: nicht abgehoben!", "Launch ended: you did not lift off!"},
 };
 // clang-format on
 
 static_assert(std::size(kUnitText) == 10);
 static_assert(std::size(kTextB) == 36);
-static_assert(std::size(kTextA) == 185);
+static_assert(std::size(kTextA) == 186);
 
 template <std::size_t N>
 constexpr bool FitsWidth(const TextPair (&table)[N], std::size_t width) {

@@ -10,7 +10,7 @@
 
 namespace gw {
 
-extern std::array<ShortString<38>, 201> TextA;   // 0 .. 184 filled
+extern std::array<ShortString<38>, 201> TextA;   // 0 .. 185 filled
 extern std::array<ShortString<130>, 36> TextB;   // all filled
 extern std::array<ShortString<38>, 21> UnitText;  // 1 .. 10 filled
 

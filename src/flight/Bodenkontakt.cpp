@@ -16,11 +16,14 @@
 #include "flight/Position.h"
 #include "flight/Ruhepause.h"
 #include "flight/Turbulenz.h"
+#include "flight/Winde.h"
 #include "platform/Zufall.h"
 #include "render/Transform.h"
 #include "sound/SoundU.h"
+#include "traffic/PlatzVerkehr.h"
 #include "world/AktuellerFlugplatz.h"
 #include "world/DDD.h"
+#include "world/Flugplaetze.h"
 #include "world/Gelaende.h"
 #include "world/Landefelder.h"
 #include "world/ModellTabellen.h"
@@ -32,10 +35,17 @@ std::int32_t EndeFrame = 0;
 float Rollgeschwindigkeit = 0;
 float Fluegelspitze1Z = 0, Fluegelspitze2Z = 0, BodenUnterFluegel1 = 0, BodenUnterFluegel2 = 0;
 Byte FFBAufsetzen = 0, FFBAbsturz = 0, BodenRumpeln = 0, Radbremse = 0;
+Byte StartAmBodenBeendet = 0;
 
 namespace {
 
 constexpr float Rad = 57.3f;
+// The roll-out slows the glider by this much, with the wheel brake by more
+// (m/s^2).
+constexpr float Rollverzoegerung = 2.0f, Radbremsverzoegerung = 3.0f;
+// A winch glider on its runway stops this far short of the winch, the
+// distance at which the winch itself lets go (m).
+constexpr float WindenAbstand = 20.0f;
 
 float Zufall01() {
   return static_cast<float>(Random());
@@ -181,6 +191,68 @@ bool InFeld(const Landefeld& f) {
   return InViereck(xs, ys, false);
 }
 
+bool PlatzGueltig(std::int32_t i) {
+  return i >= 0 && i < AnzahlFlugplaetze && i < MaxFlugplaetze && i < PlatzVerkehrPlaetze;
+}
+
+// A winch glider still on its wheels when its wheel brake would only just
+// stop it short of the winch is not going to fly: the pilot abandons the
+// take-off there, releases the cable and brakes.  The winch lets go only
+// 20 m before itself, far too late to stop from the speed of the ground
+// run.  The point moves back with the speed and with a downhill runway, and
+// one step's roll is allowed for so that it is met at any frame rate.
+void WindenstartAbbrechen() {
+  if (StartartWinde != 1 || Ausgeklinkt != 0 || Seilriss != 0 || !PlatzGueltig(AktFlugplatz)) return;
+  Flugplatz& p = Flugplaetze[static_cast<std::size_t>(AktFlugplatz)];
+  const float L = Entfernung2D(p.Windenpunkt.x, p.Windenpunkt.y, p.Pistenstart.x, p.Pistenstart.y);
+  const float d = Entfernung2D(p.Pistenstart.x, p.Pistenstart.y, SegelflugzeugX, SegelflugzeugY);
+  const float R = Rollgeschwindigkeit;
+  const float a = std::max(Radbremsverzoegerung + 9.81f * std::sin(Hangneigung), 0.5f);
+  if (L - d - WindenAbstand - R / Framerate > R * R / (2.0f * a)) return;
+  Ausgeklinkt = 1;
+  Spiele(SoundAusklin, 70);
+  SeilendeFallenLassen(AktFlugplatz, SegelflugzeugX, SegelflugzeugY, SegelflugzeugZ, Seilwinkel - 1.5706806f,
+                       SegelflugzeugX, SegelflugzeugY, SegelflugzeugZ);
+  p.WindeBelegt = 1;
+}
+
+// Rolling on the wheels with no verdict: out of every valid landing area
+// the roll becomes code 6 and a braking stop, inside it rolls out.
+void Rollen() {
+  if (AufLandefeld == 0 && Steigen > MaxSinkLandung) {
+    Landezustand = 6;
+    EndeFrame = FramesIn(2);
+    Spiele(SoundKreisch, 80);
+    Einfrieren();
+    Aufgesetzt = 1;
+    Gelandet = 1;
+  } else {
+    Ausrollen();
+  }
+  SetSoundFreqVol(
+      RollSoundSlot, 17000,
+      static_cast<std::int32_t>(Round(std::min(std::sqrt(std::fabs(Fahrt) * 60.0) + 50.0, 100.0))));
+  BodenRumpeln = 1;
+}
+
+// The launch ended before the glider left the ground (the take-off
+// abandoned short of the winch, the tow plane climbed away from it, the
+// cable broke, the launch never got it rolling): the pilot is told, holds
+// the wheel brake, and the roll-out is judged as after a landing, to rest
+// on the airfield or an out-landing field, or rolled out of the valid area
+// (code 6) and braked to a stop.  The glider never flew: it has not landed.
+void StartAmBodenAusrollen() {
+  if (StartAmBodenBeendet == 0) {
+    StartAmBodenBeendet = 1;
+    ShowCockpitMessage(1, 0, 0, TextA[StartartSchlepp == 1 ? 184 : 185].view(), 1);
+  }
+  Radbremse = 1;
+  Einfrieren();
+  Bahnwinkel = Hangneigung;
+  AufLandefeld = (UeberLandefeld() == 1 && Lagefaktor > 0) ? 1 : 0;
+  Rollen();
+}
+
 bool InFeldBeideRichtungen(const Landefeld& f) {
   float xs[4], ys[4];
   for (int i = 0; i < 4; ++i) {
@@ -287,6 +359,12 @@ void Bodenkontakt() {
   } else if (Abgehoben == 1 && Gelandet == 1) {
     Aufsetzen();
   } else if (Abgehoben == 0) {
+    if (StartAmBodenBeendet == 1 && Landezustand != 0) {
+      // That roll-out has its verdict: as after a landing, only the
+      // braking stop follows.
+      Aufsetzen();
+      return;
+    }
     const float R = Rollgeschwindigkeit;
     if (Fahrt > 1.0f && R > 0) {
       const float r = Zufall01();
@@ -305,14 +383,9 @@ void Bodenkontakt() {
       Ausgeklinkt = 1;
       Fluegelberuehrung();
       Aufsetzen();
-    } else if (Ausgeklinkt == 1 && (StartartSchlepp == 1 || StartartWinde == 1)) {
-      // The launch ended before the glider left the ground (the tow plane
-      // climbed away from it, the winch gave up, the cable broke): the
-      // take-off is abandoned.  The glider rolls out on its wheels as after
-      // a landing, and the flight ends once it has come to rest.
-      Einfrieren();
-      Bahnwinkel = Hangneigung;
-      Ausrollen();
+    } else {
+      WindenstartAbbrechen();
+      if (Ausgeklinkt == 1 && (StartartSchlepp == 1 || StartartWinde == 1)) StartAmBodenAusrollen();
     }
   }
 }
@@ -414,20 +487,7 @@ void Aufsetzen() {
   // 3. Later calls.
   switch (Landezustand) {
     case 0:
-      if (AufLandefeld == 0 && Steigen > MaxSinkLandung) {
-        Landezustand = 6;
-        EndeFrame = FramesIn(2);
-        Spiele(SoundKreisch, 80);
-        Einfrieren();
-        Aufgesetzt = 1;
-        Gelandet = 1;
-      } else {
-        Ausrollen();
-      }
-      SetSoundFreqVol(
-          RollSoundSlot, 17000,
-          static_cast<std::int32_t>(Round(std::min(std::sqrt(std::fabs(Fahrt) * 60.0) + 50.0, 100.0))));
-      BodenRumpeln = 1;
+      Rollen();
       break;
     case 1:
     case 2:
@@ -454,7 +514,7 @@ void Ausrollen() {
   const float G = Bodenlage + BodenlageKorrektur;
   const float R = Rollgeschwindigkeit;
   if (R > 1.0f) {
-    if (MotorLaeuft == 0) Fahrt -= (Radbremse == 1 ? 3.0f : 2.0f) / Framerate;
+    if (MotorLaeuft == 0) Fahrt -= (Radbremse == 1 ? Radbremsverzoegerung : Rollverzoegerung) / Framerate;
     Cockpitwackeln(std::min(R / 16.0f, 3.0f));
     const float r = Zufall01();
     Lastvielfaches = (Gewicht > 0 ? Auftrieb / Gewicht : 0.0f) + 0.02f * r * R - 0.04f * R;

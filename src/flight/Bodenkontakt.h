@@ -9,6 +9,11 @@
 // landing area; 2 bank angle too large; 3 impact; 4 glider damaged;
 // 5 structural failure in the air; 6 rolled out of the valid area; 7 wing-tip
 // contact; 11 the tow plane crashed.
+//
+// A launch that ends before the glider has left the ground ends as a landing
+// does: the glider rolls out (braking, and on a winch runway stopping short
+// of the winch) and the roll-out is judged as a landing's, code 0 to rest or
+// code 6 out of the valid area.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +32,9 @@ extern float Fluegelspitze1Z, Fluegelspitze2Z;        // world z of the right an
 extern float BodenUnterFluegel1, BodenUnterFluegel2;  // ground z under them
 extern Byte FFBAufsetzen, FFBAbsturz, BodenRumpeln;   // requests to the force feedback
 extern Byte Radbremse;                                // the wheel brake (full airbrakes)
+// The launch ended with the glider still on its wheels: it rolls out with
+// the wheel brake held, judged as after a landing.
+extern Byte StartAmBodenBeendet;
 
 void Bodenkontakt();
 void Aufsetzen();

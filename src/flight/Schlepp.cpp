@@ -39,6 +39,8 @@ float SchleppNickStoerung = 0, SchleppNickZiel = 0, SchleppNickRate = 0;
 float SchleppRollStoerung = 0, SchleppRollZiel = 0, SchleppRollRate = 0;
 float SchleppGierStoerung = 0, SchleppGierZiel = 0, SchleppGierRate = 0;
 Byte SchleppNickAktiv = 0, SchleppRollAktiv = 0, SchleppGierAktiv = 0;
+float TrimmungPilot = 0, TrimmungSchlepp = 0;
+Byte SchleppGetrimmt = 0;
 
 namespace {
 
@@ -91,6 +93,11 @@ float Vollkreis(float w) {
   return static_cast<float>(v < 0 ? v + 6.283185307179586 : v);
 }
 
+// The trim `n` quarter degrees nose-up from `eigene` (rad).
+float TrimmStufe(double eigene, int n) {
+  return static_cast<float>(eigene + n * 0.004363);
+}
+
 }  // namespace
 
 void UpdateTowSpeed() {
@@ -105,23 +112,36 @@ void UpdateTowSpeed() {
   KumpelDefinition* T = p.Startart == 2 ? Schleppertyp(p) : nullptr;
   if (!T) return;
   T->Polare[1][0] = std::max(Abhebefahrt, T->Polare[0][0]) + 2.0f;
-  // The pilot trims for the tow: a glider that would not fly at its trim at
-  // the tow speed (a heavy one, or one trimmed for speed) is trimmed nose-up
-  // a quarter degree at a time, within its trim range, until it would.  Left
-  // alone it then lifts off in the ground run and follows the tow plane.  A
-  // glider that cannot is trimmed as far as its range allows.
-  auto abhebe = [&](double trimm) {
-    const double cl = AuftriebsBeiwert(Woelbklappe, static_cast<float>(trimm));
-    return std::sqrt(2.0 * W / (static_cast<double>(Flaeche) * cl * rho));
-  };
+  // The pilot trims for the tow, from his own trim: a glider that would not
+  // fly at it at the tow speed (a heavy one, or one trimmed for speed) is
+  // trimmed nose-up by quarter degrees, within its trim range and no further
+  // than the top of its lift curve, just until it would; one that flies at
+  // its own trim keeps it.  Left alone it then lifts off in the ground run
+  // and follows the tow plane.  Every flap change before the start trims
+  // again from the pilot's trim, never from the tow trim of the last one, so
+  // the trim does not creep; a trim the pilot has set himself since is his
+  // own.  The end of the tow gives it back (SchleppEnde).
+  if (SchleppGetrimmt == 0 || Trimmung != TrimmungSchlepp) TrimmungPilot = Trimmung;
+  const double eigene = TrimmungPilot;
+  auto cl = [&](int k) { return static_cast<double>(AuftriebsBeiwert(Woelbklappe, TrimmStufe(eigene, k))); };
+  auto abhebe = [&](int k) { return std::sqrt(2.0 * W / (static_cast<double>(Flaeche) * cl(k) * rho)); };
   const double schlepp = T->Polare[1][0];
-  double trimm = Trimmung;
-  for (int i = 0; i < 400 && !(abhebe(trimm) <= schlepp) && trimm + 0.004363 < TrimmungMax; ++i) trimm += 0.004363;
-  // A lift curve without lift at any trim leaves the trim alone.
-  if (std::isfinite(abhebe(trimm))) Trimmung = static_cast<float>(trimm);
+  int n = 0;
+  while (n < 400 && !(abhebe(n) <= schlepp) && TrimmStufe(eigene, n + 1) < TrimmungMax && cl(n + 1) > cl(n))
+    ++n;
+  // A lift curve without lift at any trim leaves the pilot's trim.
+  Trimmung = std::isfinite(abhebe(n)) ? TrimmStufe(eigene, n) : TrimmungPilot;
+  TrimmungSchlepp = Trimmung;
+  SchleppGetrimmt = 1;
 }
 
 void SchleppEnde() {
+  // The tow is over: the pilot's own trim comes back, unless he has trimmed
+  // on the tow himself.
+  if (SchleppGetrimmt == 1) {
+    if (Trimmung == TrimmungSchlepp) Trimmung = TrimmungPilot;
+    SchleppGetrimmt = 0;
+  }
   if (!PlatzGueltig(SchleppFlugplatz)) return;
   Flugplatz& platz = Flugplaetze[static_cast<std::size_t>(SchleppFlugplatz)];
   PlatzVerkehrObjekt& P = PlatzVerkehr[static_cast<std::size_t>(SchleppFlugplatz)][0];
@@ -321,8 +341,9 @@ void Flugzeugschlepp() {
     }
   } else if (std::fabs(SegelflugzeugZ - P.z) > 10.0f) {
     // 6. On the ground the tow plane has left its glider's height: the tow
-    // is over, and the pilot is told why.
-    Loesen(184, -1);
+    // is over.  The ground contact step tells the pilot that his launch
+    // ended on the ground and rolls the glider out.
+    Loesen(-1, -1);
   } else if (Ausgeklinkt == 0 && StehtZuLange()) {
     // A tow plane without thrust never gets the glider rolling.
     Loesen(38, -1);

@@ -29,15 +29,22 @@ extern float SchleppNickStoerung, SchleppNickZiel, SchleppNickRate;
 extern float SchleppRollStoerung, SchleppRollZiel, SchleppRollRate;
 extern float SchleppGierStoerung, SchleppGierZiel, SchleppGierRate;
 extern Byte SchleppNickAktiv, SchleppRollAktiv, SchleppGierAktiv;
+// The trim for the tow: the pilot's own trim (given back at the end of the
+// tow), the trim the tow was given, and whether that trim is in force.
+extern float TrimmungPilot, TrimmungSchlepp;
+extern Byte SchleppGetrimmt;
 
 // One aero-tow step inside the forces step.
 void Flugzeugschlepp();
 // Lift-off speed of the chosen flap and the tow plane's tow speed to match
 // (the flap keys call it before an aero-tow start; the start situation at
-// its end).
+// its end).  The glider is trimmed for that tow speed from the pilot's own
+// trim: nose-up by whole quarter degrees, as far as it needs and no further.
 void UpdateTowSpeed();
-// The tow plane of SchleppFlugplatz turns away from the released glider on
-// its return route (200 m off, 50 m down, at least 200 m above the ground).
+// The end of the tow: the pilot's own trim comes back (unless he has trimmed
+// on the tow himself); the tow plane of SchleppFlugplatz turns away from the
+// released glider on its return route (200 m off, 50 m down, at least 200 m
+// above the ground).
 void SchleppEnde();
 
 }  // namespace gw

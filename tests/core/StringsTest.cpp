@@ -50,6 +50,7 @@ TEST(SetLanguageTexts, FillsEntriesByteExactInBothLanguages) {
        "Hier keine hochaufl\xF6"
        "senden Kacheln",
        "No hi-res tiles here"},
+      {'A', 185, "Windenstart beendet: nicht abgehoben!", "Launch ended: you did not lift off!"},
       {'B', 0, "Nr.      Teilnehmer             AC-Typ       Durchschnitt     Punktwertung",
        "No.      Competitor            AC-Type           Average               Points"},
       {'B', 6,
@@ -82,11 +83,11 @@ TEST(SetLanguageTexts, FillsEntriesByteExactInBothLanguages) {
 TEST(SetLanguageTexts, FillsTheDocumentedEntriesOnly) {
   for (int sprache : {1, 2}) {
     Fill(sprache);
-    for (int i = 0; i <= 184; ++i) {
+    for (int i = 0; i <= 185; ++i) {
       const bool emptyInEnglish = i == 49 || i == 137;
       EXPECT_EQ(TextA[i].empty(), sprache == 2 && emptyInEnglish) << "Sprache " << sprache << " TextA " << i;
     }
-    for (int i = 185; i <= 200; ++i) EXPECT_TRUE(TextA[i].empty()) << "TextA " << i;
+    for (int i = 186; i <= 200; ++i) EXPECT_TRUE(TextA[i].empty()) << "TextA " << i;
     for (int i = 0; i <= 35; ++i) EXPECT_FALSE(TextB[i].empty()) << "Sprache " << sprache << " TextB " << i;
   }
 }

@@ -23,6 +23,7 @@
 #include "platform/Report.h"
 #include "sound/SoundU.h"
 #include "support/Segelflugzeug.h"
+#include "support/TestSupport.h"
 #include "traffic/Kumpel.h"
 #include "traffic/PlatzVerkehr.h"
 #include "traffic/Verkehr.h"
@@ -295,6 +296,109 @@ TEST(Schleppausklinken, NeverReleasesBelowThreeHundredMetresAboveTheField) {
   EXPECT_NEAR(-PlatzVerkehr[Bergfeld][0].z - feld, 300, 5);
 }
 
+// The trim for the tow, over pilots' trims across the whole trim range and
+// beyond it, every water ballast, three flaps of different lift (one losing
+// lift past its stall angle) and a trim range reaching past the stall angle
+// or ending short of the tow's needs, the flap keys pressed in any order:
+// the trim never falls below the pilot's own, lies a whole number of
+// quarter degrees above it, each of them needed (the glider would not yet
+// lift off within the tow speed) and the last enough, unless the trim range
+// or the top of the lift curve ends it first.  It is the same whatever the
+// flap keys did before, and the end of the tow gives the pilot's trim back,
+// unless he has trimmed on the tow himself.
+TEST(Schlepptrimm, FromThePilotsTrimJustAsFarAsTheTowSpeedNeeds) {
+  Bereit(Bergfeld, 25);
+  AnzWoelbklappen = 3;
+  const float abriss = PolarTabellen[1].AuftriebsKurve.Abrisswinkel, caMax = AuftriebsBeiwert(1, abriss);
+  for (std::size_t k : {2, 3}) {
+    PolarTabellen[k] = PolarTabellen[1];
+    for (auto& p : PolarTabellen[k].AuftriebsKurve.Punkte) {
+      if (k == 2) p.CA += 0.15f;
+      if (k == 3 && p.Alpha > abriss) p.CA = caMax - 0.5f * (p.Alpha - abriss) * 57.3f;
+    }
+  }
+  const KumpelDefinition& T =
+      KumpelDefinitionen[static_cast<std::size_t>(Flugplaetze[Bergfeld].Schleppertyp)];
+  const double rho = BerechneLuftdichte(-SegelflugzeugZ);
+  const double q = 0.25 / 57.3;
+  auto abhebe = [&](double trimm) {
+    const double W = (static_cast<double>(Leermasse) + Wasserballast + Zusatzmasse) * 9.81;
+    return std::sqrt(2 * W / (Flaeche * AuftriebsBeiwert(Woelbklappe, static_cast<float>(trimm)) * rho));
+  };
+  auto cl = [](double trimm) { return AuftriebsBeiwert(Woelbklappe, static_cast<float>(trimm)); };
+  // The flap key's call as the first of the launch, from the pilot's trim.
+  auto einmal = [](float eigene, std::int32_t klappe) {
+    SchleppGetrimmt = 0;
+    Trimmung = eigene;
+    Woelbklappe = klappe;
+    UpdateTowSpeed();
+    return Trimmung;
+  };
+  int gebraucht = 0, rand = 0, oben = 0;
+  auto pruefe = [&](float eigene, std::int32_t klappe) {
+    const double r = einmal(eigene, klappe);
+    const double schlepp = T.Polare[1][0];
+    const auto n = static_cast<int>(std::lround((r - eigene) / q));
+    ASSERT_GE(n, 0);
+    ASSERT_NEAR(r, eigene + n * q, 1e-6);
+    if (n > 0) {
+      ++gebraucht;
+      ASSERT_GT(abhebe(r - q), schlepp) << "a step more than needed";
+      ASSERT_GT(cl(r), cl(r - q)) << "past the top of the lift curve";
+      ASSERT_LT(r, TrimmungMax);
+    }
+    const bool amRand = r + q >= TrimmungMax, amGipfel = !(cl(r + q) > cl(r));
+    if (abhebe(r) > schlepp) {
+      ASSERT_TRUE(amRand || amGipfel) << "not trimmed far enough";
+      rand += amRand;
+      oben += amGipfel && !amRand;
+    }
+    // The flap keys pressed again and again, in any order: the trim of
+    // their last flap as if it had been the only one.
+    for (std::int32_t k : {3, 1, 2, 1, 3, 2, klappe}) {
+      Woelbklappe = k;
+      UpdateTowSpeed();
+    }
+    ASSERT_EQ(Trimmung, r);
+    SchleppEnde();
+    ASSERT_EQ(Trimmung, eigene);
+  };
+  const float min = TrimmungMin;
+  for (float max : {abriss + 2 / 57.3f, 2 / 57.3f}) {
+    for (float wasser : {0.0f, 35.0f, 70.0f, 105.0f, 140.0f}) {
+      TrimmungMax = max;
+      Wasserballast = wasser;
+      for (double grad = min * 57.3 - 1; grad <= max * 57.3 + 1; grad += 0.05) {
+        for (std::int32_t klappe : {1, 2, 3}) {
+          SCOPED_TRACE(std::to_string(wasser) + " kg, trim " + std::to_string(grad) + ", flap " +
+                       std::to_string(klappe));
+          pruefe(static_cast<float>(grad / 57.3), klappe);
+          if (HasFatalFailure()) return;
+        }
+      }
+    }
+  }
+  // Every limit was met: trims that needed steps, trims the range cut and
+  // trims the top of the lift curve stopped.
+  EXPECT_GT(gebraucht, 100);
+  EXPECT_GT(rand, 0);
+  EXPECT_GT(oben, 0);
+
+  // A trim the pilot sets himself, before the start or on the tow, is his
+  // own: the flap keys trim for the tow from it, the end of the tow keeps it.
+  Wasserballast = 140;
+  const float schlepp = einmal(0, 1);
+  ASSERT_GT(schlepp, 0);
+  Trimmung = schlepp - 8 * static_cast<float>(q);
+  const float selbst = Trimmung;
+  UpdateTowSpeed();
+  EXPECT_EQ(Trimmung, einmal(selbst, 1));
+  Trimmung += 4 * static_cast<float>(q);
+  const float amSchlepp = Trimmung;
+  SchleppEnde();
+  EXPECT_EQ(Trimmung, amSchlepp);
+}
+
 // The tow keys bank the tow plane up to 25 degrees and it turns; the glider
 // stays behind it.
 TEST(Schleppkurve, TheTowPlaneTurnsOnTheTowKeys) {
@@ -325,6 +429,7 @@ TEST(Schleppkurve, TheTowPlaneTurnsOnTheTowKeys) {
 TEST(Startvorgang, ALaunchThatCannotGetGoingGivesUpAfterTenSeconds) {
   for (std::int32_t platz : {Talheim, Bergfeld}) {
     SCOPED_TRACE(platz == Talheim ? "winch" : "aero-tow");
+    gwtest::RestoreStartState();
     gwtest::LadeDemotyp();
     StartFlugplatz = ZielFlugplatz = AktFlugplatz = platz;
     ReadKumpelinfo();
@@ -343,6 +448,7 @@ TEST(Startvorgang, ALaunchThatCannotGetGoingGivesUpAfterTenSeconds) {
     EXPECT_NE(CapturedWarnings().find(platz == Talheim ? "has no pull" : "has no thrust"), std::string::npos)
         << CapturedWarnings();
     CaptureWarnings(false);
+    SetFlugplatzMarken(platz);
     Framerate = GemesseneFPS = 25;
     FramerateInt = 25;
     FrameZaehler = 40;

@@ -228,7 +228,9 @@ inline void LadeDemotyp() {
 
 // The demo's start-up up to the airfield traffic, with the glider on the
 // ground at airfield `platz` for its launch, carrying `wasser` kg of water
-// ballast, and no rope break: the frames before the pilot's SPACE.
+// ballast, and no rope break, and the airfield's runway outline and start
+// area laid out as the start-up lays them out: the frames before the pilot's
+// SPACE.
 inline void LadeDemoStart(std::int32_t platz, float wasser = 0) {
   using namespace gw;
   LadeDemotyp();
@@ -244,6 +246,7 @@ inline void LadeDemoStart(std::int32_t platz, float wasser = 0) {
   SeilrissMoeglich = 0;
   MakePlatzRouten();
   InitPlatzVerkehr();
+  SetFlugplatzMarken(platz);
 }
 
 }  // namespace gwtest

@@ -244,7 +244,7 @@ List TakeStartState() {
   // flight/Bodenkontakt.h
   Keep(l, AufLandefeld, Aufrecht, Aufgesetzt, HartAufgeschlagen, EndeFrame, Rollgeschwindigkeit,
        Fluegelspitze1Z, Fluegelspitze2Z, BodenUnterFluegel1, BodenUnterFluegel2, FFBAufsetzen, FFBAbsturz,
-       BodenRumpeln, Radbremse);
+       BodenRumpeln, Radbremse, StartAmBodenBeendet);
   // flight/CockpitLayout.h
   Keep(l, PanelMassstab, Pilotenauge, FahrwerkAnzeige, SichtwinkelTabelle, KopfNickTabelle, AugeVersatzX,
        AugeVersatzZ, ACsurfaces);
@@ -270,7 +270,8 @@ List TakeStartState() {
   Keep(l, SchleppBahnwinkel, SchleppKurvenbefehl, VRefNachSchlepp, SeilDurchhang, Schlepperwake,
        SchlepperwakeAn, SchlepperAbsturz, SchleppNickStoerung, SchleppNickZiel, SchleppNickRate,
        SchleppRollStoerung, SchleppRollZiel, SchleppRollRate, SchleppGierStoerung, SchleppGierZiel,
-       SchleppGierRate, SchleppNickAktiv, SchleppRollAktiv, SchleppGierAktiv);
+       SchleppGierRate, SchleppNickAktiv, SchleppRollAktiv, SchleppGierAktiv, TrimmungPilot, TrimmungSchlepp,
+       SchleppGetrimmt);
   // flight/Startvorgang.h
   Keep(l, Stillstandzeit);
   // flight/ThermikKarte.h
