@@ -94,6 +94,7 @@ void SchleppSeilriss() {
 // like a released one, so that the winch is free again once it is down.
 void WindenSeilriss() {
   Seilriss = 1;
+  Windenzug = 0;
   if (AktFlugplatz >= 0 && AktFlugplatz < AnzahlFlugplaetze)
     SeilendeFallenLassen(AktFlugplatz, SegelflugzeugX, SegelflugzeugY, SegelflugzeugZ + 20.0f,
                          Seilwinkel - 1.5706806f, SegelflugzeugX, SegelflugzeugY, SegelflugzeugZ);
@@ -366,10 +367,21 @@ void Flugphysik() {
           Bahnwinkelrate = r;
         }
       } else if (StartartWinde == 1 && Ausgeklinkt == 0) {
-        // On the cable the stick-free glider settles on the path its forces
-        // hold, the cable's pull counted (it has taken its share off the
-        // drag and the lift of this step), not on the free glide.
-        const float r = frei(static_cast<float>(-std::atan(Widerstand / std::max(Auftrieb, MinAuftrieb))));
+        // On the cable the stick-free glider settles on the path the cable's
+        // pull holds (the pull has taken its share off the drag and the lift
+        // of this step), or on the path the cable's geometry gives, as with
+        // a centred joystick, where that is the higher (once the cable is
+        // steep).  A winch that holds back a glider faster than its pull
+        // speed slows the glider down but does not pull its nose down: its
+        // hold does not enter the path aimed at.  Counted, it turned that
+        // path downward, and a heavy or nose-down-trimmed glider left alone
+        // flew into the ground on the cable.
+        const float halten = std::min(Windenzug, 0.0f);
+        const float W = Widerstand + halten * std::cos(Seilwinkel);
+        const float A = Auftrieb + halten * std::sin(Seilwinkel);
+        const float zug = static_cast<float>(-std::atan(W / std::max(A, MinAuftrieb)));
+        const float seil = std::cos(Seilwinkel) * (Seilwinkel - 0.34904014f);
+        const float r = frei(std::max(zug, seil));
         Bahnwinkel -= s * r;
         Bahnwinkelrate = r;
       } else {

@@ -22,7 +22,7 @@
 
 namespace gw {
 
-float Seilwinkel = 0;
+float Seilwinkel = 0, Windenzug = 0;
 Byte WindeAktiv = 0;
 std::array<float, 3> Ausklinkpunkt{};
 std::int32_t WindeGehalten = -1;
@@ -92,6 +92,7 @@ void Windenstart() {
     const float grad = 57.3f * Seilwinkel;
     SeilAnstellwinkel = grad < 6.0f ? (6.0f - grad) / 57.3f / 2.0f : 0.0f;
   }
+  Windenzug = F;
 
   // 5. Rope forces: the rope's weight holds the glider down throughout.
   Widerstand -= F * std::cos(Seilwinkel);

@@ -13,6 +13,9 @@
 namespace gw {
 
 extern float Seilwinkel;  // angle of the winch cable above the horizontal at the glider, rad
+// The winch's pull on the cable in this step (N); negative while the winch
+// holds back a glider faster than its pull speed.
+extern float Windenzug;
 extern Byte WindeAktiv;   // a winch cable is being pulled (the winch drums turn)
 // Where the rope was released, in the order z, x, y.
 extern std::array<float, 3> Ausklinkpunkt;

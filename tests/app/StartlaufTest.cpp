@@ -36,7 +36,7 @@ namespace {
 using namespace gw;
 
 constexpr std::int32_t Talheim = 0, Bergfeld = 1;
-constexpr int kSpace = 0x39, kDown = 0x50, kUp = 0x48;
+constexpr int kSpace = 0x39, kDown = 0x50, kUp = 0x48, kHome = 0x47, kEnd = 0x4F;
 
 std::int64_t g_ns = 0;
 std::int64_t Uhr() {
@@ -131,6 +131,21 @@ class Startlauf : public testing::TestWithParam<Fall> {
     for (int i = 0; i < 10 * fps_ && FlugGestartet == 0; ++i) Frame();
     KeyEvent(Scancode(kSpace), false);
     ASSERT_EQ(FlugGestartet, 1);
+  }
+
+  // Before SPACE: holds a trim key until the trim has reached `grad`
+  // degrees or the key stops at the end of the trim range.
+  void Trimme(float grad) {
+    const bool hoch = grad > Trimmung * 57.3f;
+    KeyEvent(Scancode(hoch ? kEnd : kHome), true);
+    for (int i = 0; i < 200; ++i) {
+      const float vorher = Trimmung;
+      Frame();
+      if (Trimmung == vorher || (hoch ? Trimmung * 57.3f >= grad - 0.01f : Trimmung * 57.3f <= grad + 0.01f))
+        break;
+    }
+    KeyEvent(Scancode(hoch ? kEnd : kHome), false);
+    Frame();
   }
 
   // Flies the launch to its release (at most `sekunden`), then `danach`
@@ -238,6 +253,54 @@ INSTANTIATE_TEST_SUITE_P(Demo, Startlauf,
                                          Fall{"WinchDownHeld", Talheim, Pilot::ZiehtNachAbheben},
                                          Fall{"AerotowHandsOff", Bergfeld, Pilot::HaendeWeg}),
                          [](const testing::TestParamInfo<Fall>& info) { return std::string(info.param.name); });
+
+// Hands off on the winch at every mass the aircraft data allow (the pilot
+// alone to full water ballast) and every trim from the middle of the trim
+// range to its nose-up end as far as the trim keys reach: the glider climbs
+// on the cable without touching down and is released in the air, still
+// climbing, alike at every frame rate and with time accelerated.  A winch
+// holding back a glider faster than its pull speed once turned the path the
+// stick-free glider aimed at downward: with full ballast it touched down on
+// the cable and was released 2 m up.
+class HaendeWegAmSeil : public Startlauf {};
+
+TEST_F(HaendeWegAmSeil, EveryMassAndTrimClimbsOnTheCableAndIsReleasedInTheAir) {
+  struct Takt {
+    float fps;
+    std::int32_t zeitraffer;
+  };
+  const Takt takte[] = {{25, 1}, {33, 1}, {45, 1}, {60, 1}, {25, 4}};
+  Bereit(Talheim, 25);
+  const float wasserMax = MaxWasserballast, mitte = (TrimmungMin + TrimmungMax) / 2 * 57.3f;
+  ASSERT_GT(wasserMax, 0);
+  for (float wasser : {0.0f, wasserMax / 2, wasserMax}) {
+    for (float trimm : {mitte, (mitte + TrimmungMax * 57.3f) / 2, 99.0f}) {
+      float erste = 0;
+      for (const Takt& t : takte) {
+        SCOPED_TRACE(std::to_string(wasser) + " kg water, trim " + std::to_string(trimm) + ", " +
+                     std::to_string(static_cast<int>(t.fps)) + " frames a second x " +
+                     std::to_string(t.zeitraffer));
+        Bereit(Talheim, t.fps, wasser);
+        Zeitraffer = t.zeitraffer;
+        Trimme(trimm);
+        const float gesetzt = Trimmung;
+        Start();
+        ASSERT_EQ(Trimmung, gesetzt);
+        const Ergebnis e = Fliege(Pilot::HaendeWeg, 120);
+        ASSERT_EQ(Ausgeklinkt, 1) << "no release in two minutes";
+        EXPECT_EQ(Landezustand, 0);
+        EXPECT_EQ(e.wiederAmBoden, 0) << "touched down on the cable";
+        EXPECT_GE(e.ausklinkhoehe, 150);
+        EXPECT_GE(e.ausklinkhoehe, 0.97f * e.hoechste) << "sinking on the cable before the release";
+        EXPECT_GE(e.langsamste, 75);
+        if (erste == 0)
+          erste = e.ausklinkhoehe;
+        else
+          EXPECT_NEAR(e.ausklinkhoehe, erste, 0.05f * erste);
+      }
+    }
+  }
+}
 
 // A heavy glider (full water ballast) is trimmed for the tow and lifts off
 // by itself all the same.  Held on its wheels by the pilot, it stays there

@@ -3,6 +3,7 @@
 // divide by zero.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "flight/Turbulenz.h"
 #include "platform/HPCounter.h"
 #include "support/Segelflugzeug.h"
+#include "support/TestSupport.h"
 #include "traffic/Kumpel.h"
 
 namespace {
@@ -71,6 +73,23 @@ bool Endlich() {
   return true;
 }
 
+// The demo type in still air, stick free, at `hoehe` m above the middle of
+// the landscape, flying `framerate` steps a second.
+void DemoFreiflug(float framerate, float hoehe, float trimmGrad, float wasser = 0) {
+  gwtest::RestoreStartState();
+  gwtest::LadeDemotyp();
+  Wasserballast = wasser;
+  gwtest::SetzeGrundwerte(framerate);
+  SetCounterSource(&Uhr);
+  TurbulenzAn = 0;
+  Windstaerke = 0;
+  WindX = WindY = 0;
+  Turbulenzstaerke = 0;
+  Trimmung = trimmGrad / 57.3f;
+  Anstellwinkel = Trimmung;
+  gwtest::Freiflug(hoehe, (FlyLimitXMin + FlyLimitXMax) / 2, (FlyLimitYMin + FlyLimitYMax) / 2);
+}
+
 // With the stick free and the air still, the demo type's glide settles
 // where lift balances the weight across the path and drag along it.  The
 // tolerance covers what is left of the path oscillation after two minutes
@@ -84,7 +103,7 @@ bool Endlich() {
 //
 // Reduced to sea-level density and 361 kg the glide lies on the published
 // LS 4 polar the type was derived from: at the trims whose lift coefficient
-// is that of a published point (the lift curve is 0.1 per degree from -3
+// is that of a published point (the lift curve is 0.1 per degree from -6
 // degrees there) within 1 % of sink, since the drag polar passes through
 // those points; between them within 3 %, the gap between the drag parabola
 // in CL and the speed parabola through the same three points.
@@ -97,7 +116,7 @@ TEST(Gleitflug, DemoTypeSettlesToTheEquilibriumOfLiftCurveAndPolar) {
   for (double v : {ls4.v1, ls4.v2, ls4.v3}) {
     const double w = -ls4.w(v);
     const double cl = 2 * 361 * 9.81 * std::cos(std::asin(w / v)) / (gwtest::Rho0 * 10.5 * v * v);
-    faelle.push_back({10 * cl - 3, 0.01});
+    faelle.push_back({10 * cl - 6, 0.01});
   }
   faelle.push_back({0.0, 0.03});
   faelle.push_back({4.0, 0.03});
@@ -148,6 +167,57 @@ TEST(Gleitflug, DemoTypeSettlesToTheEquilibriumOfLiftCurveAndPolar) {
   }
 }
 
+// The demo type trimmed hands off over its whole trim range, and a quarter
+// degree beyond either end as the trim keys reach (they step while the trim
+// is inside the range): with the pilot alone it settles between the stall
+// and 0.8 of its never-exceed speed (speeds reduced to sea-level air, as the
+// airspeed indicator shows them), faster the further nose-down it is
+// trimmed; with full water ballast it stays below the never-exceed speed.
+// It never stalls or breaks up.  Trimmed 5 degrees nose-down the type once
+// flew 280 km/h; 6 and 7 degrees broke it up.
+TEST(Gleitflug, EveryTrimOfTheDemoTypeFliesBetweenTheStallAndItsSpeedLimit) {
+  gwtest::LadeDemotyp();
+  const float tmin = TrimmungMin * 57.3f, tmax = TrimmungMax * 57.3f, wasserMax = MaxWasserballast;
+  ASSERT_LT(tmin, tmax);
+  std::vector<float> trimme = {tmin - 0.25f};
+  for (float t = tmin; t < tmax; t += 1) trimme.push_back(t);
+  trimme.push_back(tmax);
+  trimme.push_back(tmax + 0.25f);
+  for (float fps : {25.0f, 60.0f}) {
+    for (float wasser : {0.0f, wasserMax}) {
+      double vorher = 1e9;
+      for (float trimm : trimme) {
+        SCOPED_TRACE("trim " + std::to_string(trimm) + ", " + std::to_string(wasser) + " kg water, " +
+                     std::to_string(fps) + " steps a second");
+        DemoFreiflug(fps, 1000, trimm, wasser);
+        bool ueberzogen = false;
+        double v = 0, vmax = 0;
+        const int n = 90 * static_cast<int>(fps), mittel = 10 * static_cast<int>(fps);
+        for (int i = 0; i < n; ++i) {
+          SubStep();
+          Tick();
+          ueberzogen = ueberzogen || Ueberzogen == 1;
+          vmax = std::max(vmax, static_cast<double>(Fahrt));
+          if (i >= n - mittel) v += Fahrt;
+        }
+        v /= mittel;
+        EXPECT_EQ(Strukturbruch, 0);
+        EXPECT_EQ(Landezustand, 0);
+        EXPECT_FALSE(ueberzogen);
+        EXPECT_LT(vmax, VneKlappe[1]);
+        EXPECT_LT(v, vorher) << "trimmed further nose-up, yet not slower";
+        vorher = v;
+        const double rho = BerechneLuftdichte(-SegelflugzeugZ);
+        const double angezeigt = v * std::sqrt(rho / gwtest::Rho0);
+        const double vs = std::sqrt(2 * (Leermasse + Wasserballast) * 9.81 /
+                                    (gwtest::Rho0 * Flaeche * PolarTabellen[1].AuftriebsKurve.CAmax));
+        EXPECT_GT(angezeigt, 1.03 * vs);
+        if (wasser == 0) EXPECT_LT(angezeigt, 0.8 * VneKlappe[1]);
+      }
+    }
+  }
+}
+
 // In a steady turn the heading changes at g tan(bank) / V, once the lift's
 // vertical share carries the weight.  The stick-free path damping holds the
 // path angle near the straight glide's angle g0 = -tan(CW/CA) and so leaves
@@ -180,6 +250,37 @@ TEST(Kurvenflug, TurnRateIsGTanBankOverSpeed) {
     anteil /= n;
     EXPECT_LT(std::fabs(anteil), 0.05);
     EXPECT_NEAR(ist, soll, (0.01 + std::fabs(anteil)) * std::fabs(soll));
+  }
+}
+
+// Hands off, the demo type holds a thermalling bank of 30 to 45 degrees
+// where the pilot put it, rolls back toward level from a shallow bank, and
+// beyond its stable bank of 46 degrees banks ever steeper by 0.05 rad/s.
+// With a stable bank of 20 degrees a 43 degree turn wound up into a spiral
+// dive; spread over the whole stable bank, the roll back toward level took a
+// 30 degree turn back to level within a few seconds.
+TEST(Kurvenflug, TheDemoTypeHoldsAThermallingBankHandsOff) {
+  struct Fall {
+    float bank, sekunden, danach, toleranz;  // degrees, s
+  };
+  const Fall faelle[] = {
+      {30, 30, 30, 1}, {40, 30, 40, 1}, {45, 30, 45, 1}, {-40, 30, -40, 1},
+      {10, 30, 0, 1},  {20, 30, 0, 1},  {55, 5, 55 + 0.05f * 57.3f * 5, 1},
+  };
+  for (float fps : {25.0f, 33.0f, 45.0f, 60.0f}) {
+    for (const Fall& f : faelle) {
+      SCOPED_TRACE(std::to_string(f.bank) + " degrees at " + std::to_string(fps) + " steps a second");
+      DemoFreiflug(fps, 2500, 3);
+      EXPECT_NEAR(StabileQuerlage * 57.3f, 46, 1);
+      Querlage = f.bank / 57.3f;
+      for (int i = 0; i < f.sekunden * fps; ++i) {
+        SubStep();
+        Tick();
+      }
+      EXPECT_NEAR(Querlage * 57.3f, f.danach, f.toleranz);
+      EXPECT_EQ(Landezustand, 0);
+      EXPECT_EQ(Ueberzogen, 0);
+    }
   }
 }
 

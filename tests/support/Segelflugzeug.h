@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -234,6 +235,10 @@ inline void LadeDemotyp() {
 inline void LadeDemoStart(std::int32_t platz, float wasser = 0) {
   using namespace gw;
   LadeDemotyp();
+  // The water is on board before the polars are prepared, as the start
+  // file's is: the stall speeds, and the winch's pull speed with them, are
+  // those of the glider as it launches.
+  Wasserballast = std::min(wasser, MaxWasserballast);
   StartFlugplatz = ZielFlugplatz = AktFlugplatz = platz;
   ReadKumpelinfo();
   PreparePolars();
@@ -241,7 +246,6 @@ inline void LadeDemoStart(std::int32_t platz, float wasser = 0) {
   LoadDDDFlugzeug(0);
   FindFluegelspitzen();
   ReadAirportinfo();
-  Wasserballast = wasser;
   InitStartSituation();
   SeilrissMoeglich = 0;
   MakePlatzRouten();

@@ -282,7 +282,7 @@ List TakeStartState() {
        BoeMitteFrame, BoeEndeFrame, TurbulenzRollen, TurbulenzSchieben, TurbulenzNicken, WackelSteigend,
        WackelZiel, WackelStufe);
   // flight/Winde.h
-  Keep(l, Seilwinkel, WindeAktiv, Ausklinkpunkt, WindeGehalten);
+  Keep(l, Seilwinkel, Windenzug, WindeAktiv, Ausklinkpunkt, WindeGehalten);
   // platform/Zufall.h
   Keep(l, RandSeed);
   // render/Bilder.h

@@ -18,6 +18,14 @@
 // at -6 degrees of the fuselage datum (the wing is set 3 degrees to it),
 // rounding off to CL 1.45 at the stall angle of 10 degrees and
 // falling beyond it.
+//
+// Trimmed hands off it flies from about 190 km/h (trim -4 degrees, CL 0.2,
+// 0.7 of its never-exceed speed) to about 75 km/h (trim 7 degrees, CL 1.28,
+// short of the buffet below the stall), the range of a real glider's trim;
+// the trim keys, which step while the trim is inside the range, reach a
+// quarter degree beyond either end (about 200 and 74 km/h).
+// Its stable bank of 0.8 rad (46 degrees) holds a thermalling turn where the
+// pilot puts it.
 #include <array>
 #include <cmath>
 #include <string>
@@ -92,7 +100,7 @@ void WriteACdata(const Out& out) {
   l.push_back("1.45       CAmax");
   for (int a = -10; a <= 30; ++a) l.push_back(Num(a, 1) + "  " + Num(Auftrieb(a), 3));
   const std::vector<std::string> rest = {
-      "-7.0 9.0   trim range, degrees",
+      "-4.0 7.0   trim range, degrees",
       "0",
       "0.4        side-force coefficient per slip",
       "1.0        induced drag: numerator of the factor (line 84 / pi / line 85)",
@@ -108,7 +116,7 @@ void WriteACdata(const Out& out) {
       "0.3        elevator rate while stalled",
       "0.4        roll rate rad/s",
       "0.04       roll-rate step rad/s",
-      "0.35       stable bank rad",
+      "0.80       stable bank rad",
       "0.12       rudder rad",
       "0.25       rudder rate rad/s",
       "0.2        roll from rudder",
