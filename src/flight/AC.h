@@ -130,7 +130,7 @@ extern float MaxNickrate;               // largest path-angle rate, rad/s
 extern float ACNickrate;                // elevator rate while stalled, thermal pitch gain
 extern float ACRollrate;                // largest aileron roll rate, rad/s
 extern float ACRollschritt;             // aileron roll-rate step, rad/s
-extern float StabileQuerlage;           // bank up to which the glider holds its bank (rolling back toward level below half of it), rad
+extern float StabileQuerlage;           // bank up to which the glider rolls back toward level, rad
 extern float ACSeitenruderMax;          // largest rudder deflection, rad
 extern float ACSeitenruderRate;         // rudder rate, rad/s
 extern float ACRuderrollen;             // roll from rudder gain

@@ -121,21 +121,13 @@ void QuerruderNeutral() {
       Rollstabilitaet = 0;
       const float s = static_cast<float>(Vorzeichen(std::sin(Querlage)) * Vorzeichen(std::cos(Bahnwinkel)));
       const float cq = std::fabs(std::cos(Querlage));
-      // The glider rolls back toward level from a shallow bank, below half
-      // its stable bank, holds a bank from there up to the stable bank (a
-      // thermalling turn stays where the pilot put it, as in a real glider)
-      // and banks ever steeper beyond it.  The restoring roll is 0 at wings
-      // level and at half the stable bank and largest half-way between.
-      // Spread over the whole stable bank it rolled a 30 degree turn of a
-      // glider stable to 46 degrees back to level within a few seconds.
-      const float halbe = StabileQuerlage / 2.0f;
       if (cq < CosStabileQuerlage - 0.05f || Lagefaktor < 0) {
         Rollstabilitaet = s * Schrittzeit / 20.0f;
-      } else if (Lagefaktor > 0 && cq > std::cos(halbe) && RuderrollenAktiv == 0) {
+      } else if (Lagefaktor > 0 && cq > CosStabileQuerlage && RuderrollenAktiv == 0) {
         // A glider without a stable bank angle or roll damping in its data
         // has no restoring roll.
-        if (halbe != 0 && Rolltraegheit != 0) {
-          const double w = std::cos(std::fabs(Querlage) * 360.0 / Rad / halbe + 180.0 / Rad) + 1.0;
+        if (StabileQuerlage != 0 && Rolltraegheit != 0) {
+          const double w = std::cos(std::fabs(Querlage) * 360.0 / Rad / StabileQuerlage + 180.0 / Rad) + 1.0;
           Rollstabilitaet =
               static_cast<float>(-s * CosStabileQuerlage * Schrittzeit / Rolltraegheit * w / 6.0);
           if (std::fabs(Rollstabilitaet) < 0.0001f / Framerate) Rollstabilitaet = 0;

@@ -253,19 +253,18 @@ TEST(Kurvenflug, TurnRateIsGTanBankOverSpeed) {
   }
 }
 
-// Hands off, the demo type holds a thermalling bank of 30 to 45 degrees
-// where the pilot put it, rolls back toward level from a shallow bank, and
-// beyond its stable bank of 46 degrees banks ever steeper by 0.05 rad/s.
-// With a stable bank of 20 degrees a 43 degree turn wound up into a spiral
-// dive; spread over the whole stable bank, the roll back toward level took a
-// 30 degree turn back to level within a few seconds.
-TEST(Kurvenflug, TheDemoTypeHoldsAThermallingBankHandsOff) {
+// Hands off, the demo type rolls back toward level from any bank up to its
+// stable bank of 46 degrees, gently from near it, and beyond it banks ever
+// steeper by 0.05 rad/s.  With a stable bank of 20 degrees the 43 degrees of
+// a second's aileron wound up into a spiral dive.
+TEST(Kurvenflug, TheDemoTypeRollsBackFromAThermallingBankAndSpiralsOnlyBeyondItsStableBank) {
   struct Fall {
-    float bank, sekunden, danach, toleranz;  // degrees, s
+    float bank, sekunden;
+    float min, max;  // degrees after that time
   };
   const Fall faelle[] = {
-      {30, 30, 30, 1}, {40, 30, 40, 1}, {45, 30, 45, 1}, {-40, 30, -40, 1},
-      {10, 30, 0, 1},  {20, 30, 0, 1},  {55, 5, 55 + 0.05f * 57.3f * 5, 1},
+      {30, 1, 0, 30}, {43, 2, 0, 43}, {45, 2, 0, 45}, {-40, 1, -40, 0},
+      {20, 30, -1, 1}, {43, 30, -1, 1}, {55, 5, 55 + 0.05f * 57.3f * 5 - 1, 55 + 0.05f * 57.3f * 5 + 1},
   };
   for (float fps : {25.0f, 33.0f, 45.0f, 60.0f}) {
     for (const Fall& f : faelle) {
@@ -277,7 +276,8 @@ TEST(Kurvenflug, TheDemoTypeHoldsAThermallingBankHandsOff) {
         SubStep();
         Tick();
       }
-      EXPECT_NEAR(Querlage * 57.3f, f.danach, f.toleranz);
+      EXPECT_GE(Querlage * 57.3f, f.min);
+      EXPECT_LE(Querlage * 57.3f, f.max);
       EXPECT_EQ(Landezustand, 0);
       EXPECT_EQ(Ueberzogen, 0);
     }

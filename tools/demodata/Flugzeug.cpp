@@ -24,8 +24,9 @@
 // short of the buffet below the stall), the range of a real glider's trim;
 // the trim keys, which step while the trim is inside the range, reach a
 // quarter degree beyond either end (about 200 and 74 km/h).
-// Its stable bank of 0.8 rad (46 degrees) holds a thermalling turn where the
-// pilot puts it.
+// Up to its stable bank of 0.8 rad (46 degrees) it rolls back toward level
+// by itself, gently near that bank, so a thermalling turn steeper than a
+// second's aileron does not wind up into a spiral dive.
 #include <array>
 #include <cmath>
 #include <string>
