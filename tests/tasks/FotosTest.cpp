@@ -14,12 +14,12 @@
 
 #include "app/FrameLoop.h"
 #include "cockpit/Hud.h"
+#include "cockpit/Meldungen.h"
 #include "controls/Ansichten.h"
 #include "controls/Blickwinkel.h"
 #include "controls/Tastenzeilen.h"
 #include "core/CallTrace.h"
 #include "core/Geometrie.h"
-#include "cockpit/Meldungen.h"
 #include "core/StartInfo.h"
 #include "core/Timing.h"
 #include "core/strings.h"
@@ -274,7 +274,8 @@ bool Bildfolgenbeobachter(const char* name) {
     glViewport(0, 0, BildBreite, BildHoehe);
     const bool draufsicht = Cockpitsicht == 0 && SichtVerfolger == 1 && KameraNick == -1.5706806f;
     g_folge.grund = KartenModus == 1 ? 0x0000FF : draufsicht ? 0x00FF00 : 0xFF0000;
-    glClearColor(static_cast<float>(g_folge.grund >> 16 & 255) / 255, static_cast<float>(g_folge.grund >> 8 & 255) / 255,
+    glClearColor(static_cast<float>(g_folge.grund >> 16 & 255) / 255,
+                 static_cast<float>(g_folge.grund >> 8 & 255) / 255,
                  static_cast<float>(g_folge.grund & 255) / 255, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     g_folge.uhrbox = FotoModus == 1 && KartenModus == 0;
@@ -323,7 +324,8 @@ class Foto {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadBuffer(GL_BACK);
     glReadPixels(0, 0, W, H, GL_RGB, GL_UNSIGNED_BYTE, px.data());
-    for (std::size_t i = 0; i < f.pixel_.size(); ++i) f.pixel_[i] = px[3 * i] << 16 | px[3 * i + 1] << 8 | px[3 * i + 2];
+    for (std::size_t i = 0; i < f.pixel_.size(); ++i)
+      f.pixel_[i] = px[3 * i] << 16 | px[3 * i + 1] << 8 | px[3 * i + 2];
     return f;
   }
   explicit Foto(const std::string& datei) : pixel_(static_cast<std::size_t>(W) * H, -1) {
@@ -431,9 +433,9 @@ TEST_F(FotosImFrame, TheLinePhotosShowTheTopView) {
 TEST_F(FotosImFrame, TheTurnpointPhotoHoldsTheClockBoxTheScreenOnlyWhereTheOverlayDrawsIt) {
   struct Fall {
     const char* name;
-    bool karte;     // K after the viewfinder is up
-    bool amEnde;    // the photo asked for at the frame's end instead of Enter
-    int grund;      // the picture's colour
+    bool karte;   // K after the viewfinder is up
+    bool amEnde;  // the photo asked for at the frame's end instead of Enter
+    int grund;    // the picture's colour
   } faelle[] = {{"the viewfinder up", false, false, 0xFF0000},
                 {"the map over the viewfinder", true, false, 0x0000FF},
                 {"the viewfinder lowered, the photo at the frame's end", false, true, 0xFF0000}};

@@ -22,9 +22,9 @@
 #include "core/CallTrace.h"
 #include "core/StartInfo.h"
 #include "core/Timing.h"
-#include "platform/HPCounter.h"
 #include "platform/AviSchreiber.h"
 #include "platform/Fenster.h"
+#include "platform/HPCounter.h"
 #include "platform/Report.h"
 #include "render/Display.h"
 #include "support/GLTestfenster.h"
@@ -184,7 +184,8 @@ TEST_F(Video, TheVideoHoldsTheScreenTimeAtItsOwnRateThroughTheFrameLoop) {
     // The file holds the recorded time at its stated rate, within a frame.
     const std::string probe = Ausgabe(
         "ffprobe -v error -select_streams v:0 -count_frames -show_entries stream=r_frame_rate,nb_read_frames "
-        "-of default=nw=1 '" + VideoDatei + "'");
+        "-of default=nw=1 '" +
+        VideoDatei + "'");
     EXPECT_NE(probe.find("r_frame_rate=15/1"), std::string::npos) << probe;
     const std::size_t p = probe.find("nb_read_frames=");
     ASSERT_NE(p, std::string::npos) << probe;
@@ -197,7 +198,8 @@ TEST_F(Video, TheVideoHoldsTheScreenTimeAtItsOwnRateThroughTheFrameLoop) {
     const std::string bytes = gwtest::ReadFile(raw);
     ASSERT_EQ(bytes.size(), static_cast<std::size_t>(frames) * 3);
     for (int k = 0; k < frames; ++k) {
-      const int farbe = static_cast<unsigned char>(bytes[3 * k]) | static_cast<unsigned char>(bytes[3 * k + 1]) << 8;
+      const int farbe =
+          static_cast<unsigned char>(bytes[3 * k]) | static_cast<unsigned char>(bytes[3 * k + 1]) << 8;
       // At the video's own rate every frame once, in order.
       const double soll = std::floor(k * f.fps / 15.0);
       ASSERT_NEAR(farbe - 1, soll, f.fps == 15 ? 0 : 1) << "video frame " << k;
@@ -245,7 +247,8 @@ TEST_F(Video, TheAllowedSizeAFullDriveAndTheSizeLimitEndTheRecordingForGood) {
     // Said on the console too, with what the file holds.
     const std::string w = CapturedWarnings();
     EXPECT_NE(w.find(f.meldung), std::string::npos) << w;
-    EXPECT_NE(w.find("the recording ends with " + std::to_string(f.frames) + " frames"), std::string::npos) << w;
+    EXPECT_NE(w.find("the recording ends with " + std::to_string(f.frames) + " frames"), std::string::npos)
+        << w;
     // The recording stays on while the overlay announces the end, three
     // seconds whatever the frame rate; then it is off, and so after every J.
     for (int j = 0; j < 2; ++j) {
