@@ -351,7 +351,9 @@ class Foto {
     EXPECT_EQ(Anders(48, 52, 53, 57, grund) > 0, mit) << "the box's left side";
     EXPECT_EQ(Anders(70, 90, 48, 52, grund) > 0, mit) << "the box's lower side";
     EXPECT_EQ(Anders(10, 40, 10, 40, grund), 0);
-    if (!mit) EXPECT_EQ(Anders(0, W - 1, 0, H - 1, grund), 0) << "a plain picture, pixel for pixel";
+    if (!mit) {
+      EXPECT_EQ(Anders(0, W - 1, 0, H - 1, grund), 0) << "a plain picture, pixel for pixel";
+    }
   }
 
  private:
@@ -469,7 +471,9 @@ TEST_F(FotosImFrame, TheTurnpointPhotoHoldsTheClockBoxTheScreenOnlyWhereTheOverl
       SCOPED_TRACE(testing::Message() << "frame " << i);
       Frames(1);
       Foto::Gezeigt().PruefeUhrbox(g_folge.uhrbox, g_folge.grund);
-      if (i == 2) ASSERT_EQ(FotoModus, 1);
+      if (i == 2) {
+        ASSERT_EQ(FotoModus, 1);
+      }
     }
     if (!f.amEnde) {
       ASSERT_EQ(FotoGemacht, 1);
