@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/StartInfo.h"
+#include "core/Timing.h"
 #include "core/strings.h"
 #include "platform/AviSchreiber.h"
 #include "platform/Fenster.h"
@@ -92,6 +93,8 @@ void BM_Videoframe(benchmark::State& state) {
   AviBreite = 640;
   AviHoehe = 480;
   AviBildrate = 25;
+  Framerate = 25;  // the program at the video's rate: one video frame a call
+  VideoReserveMB = 500;
   AviQualitaet = 75;
   AviCodec = state.range(0) == 1 ? kAviCodecMJPG : kAviCodecDIB;
   VideoAufnahme = 1;

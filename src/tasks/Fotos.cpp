@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <new>
 #include <set>
+#include <vector>
 
 #include "cockpit/Hud.h"
 #include "cockpit/Meldungen.h"
@@ -117,6 +119,69 @@ void Uhrbox() {
   glDepthFunc(GL_LEQUAL);
 }
 
+// The finished frame, rows bottom-up and padded to 4 bytes as OpenGL packs
+// them, from the back buffer into `ziel`.
+void LiesFrame(std::uint8_t* ziel) {
+  glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+  glPixelStorei(GL_PACK_SKIP_ROWS, 0);
+  glPixelStorei(GL_PACK_SKIP_PIXELS, 0);
+  glReadBuffer(GL_BACK);
+  glReadPixels(0, 0, BildBreite, BildHoehe, GL_BGR, GL_UNSIGNED_BYTE, ziel);
+  glPopClientAttrib();
+}
+
+// The frame as the pilot sees it, kept while the clock box is drawn into it
+// for a photo alone (allocated once for the screen's size).
+std::vector<std::uint8_t> g_gezeigt;
+
+bool GezeigtSichern() {
+  const std::size_t zeile = (static_cast<std::size_t>(BildBreite) * 3 + 3) & ~std::size_t{3};
+  try {
+    if (g_gezeigt.size() != zeile * static_cast<std::size_t>(BildHoehe))
+      g_gezeigt.assign(zeile * static_cast<std::size_t>(BildHoehe), 0);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  LiesFrame(g_gezeigt.data());
+  return true;
+}
+
+// The kept frame back into the back buffer, pixel for pixel, whatever the
+// render pass left set (projection, depth test, blending, texturing).
+void GezeigtZurueck() {
+  glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_PIXEL_MODE_BIT | GL_VIEWPORT_BIT | GL_TRANSFORM_BIT |
+               GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+  for (GLenum e : {GL_DEPTH_TEST, GL_BLEND, GL_ALPHA_TEST, GL_TEXTURE_2D, GL_FOG, GL_SCISSOR_TEST,
+                   GL_STENCIL_TEST, GL_LIGHTING, GL_COLOR_LOGIC_OP})
+    glDisable(e);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glDrawBuffer(GL_BACK);
+  glPixelZoom(1, 1);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+  glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+  glViewport(0, 0, BildBreite, BildHoehe);
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glLoadIdentity();
+  glOrtho(0, BildBreite, 0, BildHoehe, -1, 1);
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glLoadIdentity();
+  // A quarter pixel in: the window's lower-left pixel exactly.
+  glRasterPos2f(0.25f, 0.25f);
+  glDrawPixels(BildBreite, BildHoehe, GL_BGR, GL_UNSIGNED_BYTE, g_gezeigt.data());
+  glPopMatrix();
+  glMatrixMode(GL_PROJECTION);
+  glPopMatrix();
+  glPopClientAttrib();
+  glPopAttrib();
+}
+
 }  // namespace
 
 bool FotoEinlesen() {
@@ -127,14 +192,7 @@ bool FotoEinlesen() {
     return false;
   }
   // The buffer's rows are bottom-up and padded to 4 bytes, as OpenGL packs them.
-  glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
-  glPixelStorei(GL_PACK_ALIGNMENT, 4);
-  glPixelStorei(GL_PACK_ROW_LENGTH, 0);
-  glPixelStorei(GL_PACK_SKIP_ROWS, 0);
-  glPixelStorei(GL_PACK_SKIP_PIXELS, 0);
-  glReadBuffer(GL_BACK);
-  glReadPixels(0, 0, BildBreite, BildHoehe, GL_BGR, GL_UNSIGNED_BYTE, info.pixels);
-  glPopClientAttrib();
+  LiesFrame(info.pixels);
   return true;
 }
 
@@ -202,8 +260,16 @@ void FotoAmFrameEnde() {
     return;
   }
   // A turnpoint photo, now or from this frame later, carries the clock box.
-  if ((FotoModus == 1 || FotoAngefordert[1] == 1 || FotoAngefordert[2] == 1) && !UhrboxVomOverlay()) Uhrbox();
+  // Where the overlay left it out (the map screen over the viewfinder, the
+  // free camera, the viewfinder just lowered by the photo key) the pilot does
+  // not see it: it goes into what the photo reads, and the frame as shown is
+  // put back before the swap.
+  const bool uhrbox =
+      (FotoModus == 1 || FotoAngefordert[1] == 1 || FotoAngefordert[2] == 1) && !UhrboxVomOverlay();
+  const bool zurueck = uhrbox && GezeigtSichern();
+  if (uhrbox) Uhrbox();
   FotoPufferAktuell = FotoEinlesen() ? 1 : 0;
+  if (zurueck) GezeigtZurueck();
   // Kept for the line photo after the pilot has left the top view.
   FotoPufferDraufsicht = FotoPufferAktuell == 1 && ZeigtDraufsicht() ? 1 : 0;
   for (std::int32_t art = 0; art < static_cast<std::int32_t>(FotoAngefordert.size()); ++art) {

@@ -13,7 +13,8 @@
 // leaves the top view with a view key before the line leaves its last frame
 // in VBFoto: the line photo is taken from it.  Every frame read for the
 // photo view or a turnpoint photo carries the clock box: the frame's end
-// draws it where the text overlay has not.
+// draws it where the text overlay has not, for the photo alone; the frame
+// shown keeps what the overlay drew (no box over the map screen).
 #pragma once
 
 #include <array>
@@ -72,7 +73,8 @@ std::string NimmFoto(std::int32_t Art);
 // asked for, and writes the photos asked for.  The photo view and a
 // turnpoint photo get the clock box drawn first where the overlay left it
 // out (the moving map over the viewfinder, the free camera, the viewfinder
-// lowered by the photo key).
+// lowered by the photo key); the frame is put back as it was drawn before
+// the swap, so the pilot does not see the box there.
 void FotoAmFrameEnde();
 
 }  // namespace gw

@@ -360,7 +360,8 @@ List TakeStartState() {
        KartenMarkeY, KartenMitteX, KartenMitteY, KarteBildDatei, ICAOMapBuffer, KarteSpur, KarteSpurAnzahl,
        KarteSpurStart);
   // tasks/Video.h
-  Keep(l, VideoAufnahme, AviOffen, VideoVoll, AviFrameAnzahl, AviStatus, AviKontext, AviPuffer1, AviPuffer2);
+  Keep(l, VideoAufnahme, AviOffen, VideoVoll, AviFrameAnzahl, AviStatus, AviKontext, AviZeit, AviEndeAnzeige,
+       AviPuffer1, AviPuffer2);
   // traffic/Kumpel.h
   Keep(l, KumpelDefinitionen);
   // traffic/PlatzVerkehr.h

@@ -14,12 +14,12 @@
 
 #include "app/FrameLoop.h"
 #include "cockpit/Hud.h"
+#include "cockpit/Meldungen.h"
 #include "controls/Ansichten.h"
 #include "controls/Blickwinkel.h"
 #include "controls/Tastenzeilen.h"
 #include "core/CallTrace.h"
 #include "core/Geometrie.h"
-#include "cockpit/Meldungen.h"
 #include "core/StartInfo.h"
 #include "core/Timing.h"
 #include "core/strings.h"
@@ -259,6 +259,8 @@ TEST_F(Fotos, TrianglePhotosNeedTheTurnpointNearThePicturesCentre) {
 struct Bildfolge {
   int frame = 0;
   std::function<void(int)> tasten, bewegung;
+  bool uhrbox = false;  // the overlay drew the clock box in this frame
+  int grund = 0;        // on the colour painted
 };
 Bildfolge g_folge;
 
@@ -271,14 +273,13 @@ bool Bildfolgenbeobachter(const char* name) {
   } else if (n == "RenderScene") {
     glViewport(0, 0, BildBreite, BildHoehe);
     const bool draufsicht = Cockpitsicht == 0 && SichtVerfolger == 1 && KameraNick == -1.5706806f;
-    if (KartenModus == 1)
-      glClearColor(0, 0, 1, 1);
-    else if (draufsicht)
-      glClearColor(0, 1, 0, 1);
-    else
-      glClearColor(1, 0, 0, 1);
+    g_folge.grund = KartenModus == 1 ? 0x0000FF : draufsicht ? 0x00FF00 : 0xFF0000;
+    glClearColor(static_cast<float>(g_folge.grund >> 16 & 255) / 255,
+                 static_cast<float>(g_folge.grund >> 8 & 255) / 255,
+                 static_cast<float>(g_folge.grund & 255) / 255, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (FotoModus == 1 && KartenModus == 0) DrawClockBox();
+    g_folge.uhrbox = FotoModus == 1 && KartenModus == 0;
+    if (g_folge.uhrbox) DrawClockBox();
   }
   return n == "StartLinie" || n == "ZielLinie" || n == "FotoAmFrameEnde";
 }
@@ -313,10 +314,20 @@ class FotosImFrame : public Fotos {
   int fenster_ = 0;
 };
 
-// A photo file read back: its pixels as 0xRRGGBB, (x, y) counted from the
-// bottom as OpenGL counts them.
+// A photo file, or the frame to be shown, read back: its pixels as
+// 0xRRGGBB, (x, y) counted from the bottom as OpenGL counts them.
 class Foto {
  public:
+  static Foto Gezeigt() {
+    Foto f;
+    std::vector<unsigned char> px(static_cast<std::size_t>(W) * H * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, W, H, GL_RGB, GL_UNSIGNED_BYTE, px.data());
+    for (std::size_t i = 0; i < f.pixel_.size(); ++i)
+      f.pixel_[i] = px[3 * i] << 16 | px[3 * i + 1] << 8 | px[3 * i + 2];
+    return f;
+  }
   explicit Foto(const std::string& datei) : pixel_(static_cast<std::size_t>(W) * H, -1) {
     const int puffer = FgwVBAlloc(W, H);
     FgwVBSelect(puffer);
@@ -334,8 +345,19 @@ class Foto {
       for (int x = x0; x <= x1; ++x) n += (*this)(x, y) != c;
     return n;
   }
+  // The clock box's frame 50 pixels inside the edges, below its line of
+  // text: its left side and its lower side; nothing outside it.
+  void PruefeUhrbox(bool mit, int grund) const {
+    EXPECT_EQ(Anders(48, 52, 53, 57, grund) > 0, mit) << "the box's left side";
+    EXPECT_EQ(Anders(70, 90, 48, 52, grund) > 0, mit) << "the box's lower side";
+    EXPECT_EQ(Anders(10, 40, 10, 40, grund), 0);
+    if (!mit) {
+      EXPECT_EQ(Anders(0, W - 1, 0, H - 1, grund), 0) << "a plain picture, pixel for pixel";
+    }
+  }
 
  private:
+  Foto() : pixel_(static_cast<std::size_t>(W) * H, -1) {}
   std::vector<int> pixel_;
 };
 
@@ -407,13 +429,18 @@ TEST_F(FotosImFrame, TheLinePhotosShowTheTopView) {
 }
 
 // A turnpoint photo carries the clock box, also when the frame it is taken
-// from was drawn without it: the map screen opened over the viewfinder.
-TEST_F(FotosImFrame, TheTurnpointPhotoHoldsTheClockBox) {
+// from was drawn without it: the map screen opened over the viewfinder, or
+// the viewfinder lowered with the photo taken at the frame's end.  The frame
+// shown carries the box only where the overlay drew it.
+TEST_F(FotosImFrame, TheTurnpointPhotoHoldsTheClockBoxTheScreenOnlyWhereTheOverlayDrawsIt) {
   struct Fall {
     const char* name;
-    bool karte;
-    int grund;  // the picture's colour
-  } faelle[] = {{"the viewfinder up", false, 0xFF0000}, {"the map over the viewfinder", true, 0x0000FF}};
+    bool karte;   // K after the viewfinder is up
+    bool amEnde;  // the photo asked for at the frame's end instead of Enter
+    int grund;    // the picture's colour
+  } faelle[] = {{"the viewfinder up", false, false, 0xFF0000},
+                {"the map over the viewfinder", true, false, 0x0000FF},
+                {"the viewfinder lowered, the photo at the frame's end", false, true, 0xFF0000}};
   AusUndZurueck();
   // Beyond turnpoint 1, looking back west at it.
   SegelflugzeugX = AugeX = 21500;
@@ -431,24 +458,31 @@ TEST_F(FotosImFrame, TheTurnpointPhotoHoldsTheClockBox) {
     FotoNamen = {};
     RemoveFile(FotoDateiName(1));
     g_folge = {};
-    g_folge.tasten = [karte = f.karte](int frame) {
-      if (frame == 0) TasteEnter();           // the viewfinder up
-      if (frame == 1 && karte) KartenModus = 1;  // K
-      if (frame == 3) TasteEnter();           // the photo
+    g_folge.tasten = [f](int frame) {
+      if (frame == 0) TasteEnter();                // the viewfinder up
+      if (frame == 1 && f.karte) KartenModus = 1;  // K
+      if (frame == 3 && !f.amEnde) TasteEnter();   // the photo
+      if (frame == 3 && f.amEnde) {
+        FotoModus = 0;
+        FotoAnfordern(1);
+      }
     };
-    Frames(3);
-    ASSERT_EQ(FotoModus, 1);
-    Frames(1);
-    ASSERT_EQ(FotoGemacht, 1);
-    ASSERT_EQ(FotoNamen[1], FotoDateiName(1));
+    for (int i = 0; i < 4; ++i) {
+      SCOPED_TRACE(testing::Message() << "frame " << i);
+      Frames(1);
+      Foto::Gezeigt().PruefeUhrbox(g_folge.uhrbox, g_folge.grund);
+      if (i == 2) {
+        ASSERT_EQ(FotoModus, 1);
+      }
+    }
+    if (!f.amEnde) {
+      ASSERT_EQ(FotoGemacht, 1);
+      ASSERT_EQ(FotoNamen[1], FotoDateiName(1));
+    }
     ASSERT_TRUE(DateiExistiert(FotoDateiName(1)));
     const Foto foto(FotoDateiName(1));
     EXPECT_EQ(foto(5, 5), f.grund);
-    // The box's frame 50 pixels inside the edges, below its line of text:
-    // its left side and its lower side; nothing outside it.
-    EXPECT_GT(foto.Anders(48, 52, 53, 57, f.grund), 0) << "the box's left side";
-    EXPECT_GT(foto.Anders(70, 90, 48, 52, f.grund), 0) << "the box's lower side";
-    EXPECT_EQ(foto.Anders(10, 40, 10, 40, f.grund), 0);
+    foto.PruefeUhrbox(true, f.grund);
   }
 }
 

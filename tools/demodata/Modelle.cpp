@@ -190,6 +190,100 @@ void WriteAussen(const Out& out) {
                 m.Zeilen("Demo LS 4 exterior", 128, "DemoKennung.bmp", "DemoKennung.bmp"));
 }
 
+// The nose ahead of the cockpit, as the pilot sees it below the panel: the
+// footwell narrows in three steps from the cockpit's front (x 2.05) to a
+// bulkhead at x 2.66, inside the fuselage's skin; the rudder pedals stand in
+// it, the yellow tow-release knob sits on the left wall.  The faces turn
+// toward the footwell's inside and are shaded as the light from the canopy
+// falls: the walls as light as the cockpit's at the front and darker toward
+// the bulkhead, the right side a little lighter, the floor as dark as the
+// cockpit's.  The deck under the hood closes nothing the pilot can see (the
+// hood and the panel hide it) and has no faces.
+void Nase(Modell& m, const std::array<int, 10>& vorn) {
+  // A ring around the footwell: the deck's middle, then on the right the
+  // wall's top, its middle, its foot, the floor's corner, the floor's
+  // middle, and on the left the same upward.
+  struct Ring {
+    double x, deck, oben, breite, fuss, boden;  // deck and wall top z, half width, foot z, floor z
+  };
+  const auto ring = [&m](const Ring& r) {
+    const double b = r.breite, e = r.breite - 0.025;  // the floor's corner is rounded off
+    return std::array<int, 10>{
+        m.P(r.x, 0, r.deck),   m.P(r.x, b, r.oben),  m.P(r.x, b, (r.oben + r.fuss) / 2),
+        m.P(r.x, b, r.fuss),   m.P(r.x, e, r.boden), m.P(r.x, 0, r.boden + 0.01),
+        m.P(r.x, -e, r.boden), m.P(r.x, -b, r.fuss), m.P(r.x, -b, (r.oben + r.fuss) / 2),
+        m.P(r.x, -b, r.oben)};
+  };
+  // A face turned toward the point `ziel`.
+  const auto zu = [&m](std::initializer_list<int> e, V3 ziel, Farbe f, int zweiseitig = 0) {
+    V3 mitte{0, 0, 0};
+    const double n = static_cast<double>(e.size());
+    for (int i : e) mitte = {mitte.x + m.Ecke(i).x / n, mitte.y + m.Ecke(i).y / n, mitte.z + m.Ecke(i).z / n};
+    const auto* p = e.begin();
+    if (e.size() == 3)
+      m.Dreieck(p[0], p[1], p[2], ziel - mitte, f, 1, 0, zweiseitig);
+    else
+      m.Viereck(p[0], p[1], p[2], p[3], ziel - mitte, f, 1, 0, zweiseitig);
+  };
+  const auto achse = [](double x) { return V3{x, 0, 0.2}; };  // on the footwell's axis
+  const std::array<std::array<int, 10>, 4> ringe = {vorn, ring({2.24, -0.03, -0.01, 0.235, 0.34, 0.395}),
+                                                    ring({2.45, 0.04, 0.05, 0.18, 0.33, 0.375}),
+                                                    ring({2.66, 0.14, 0.15, 0.11, 0.31, 0.34})};
+  // Per segment of the ring (the two of the deck left out): the wall's
+  // upper and lower half, the floor's corner, the floor.
+  constexpr std::array<Farbe, 10> kFarben = {{{0, 0, 0},
+                                              {162, 158, 145},
+                                              {154, 150, 138},
+                                              {104, 103, 102},
+                                              {54, 54, 58},
+                                              {52, 52, 56},
+                                              {98, 97, 96},
+                                              {146, 142, 131},
+                                              {154, 150, 138},
+                                              {0, 0, 0}}};
+  const auto dunkler = [](Farbe f, double k) {
+    return Farbe{static_cast<int>(f.r * k), static_cast<int>(f.g * k), static_cast<int>(f.b * k)};
+  };
+  for (int i = 0; i < 3; ++i) {
+    const auto &a = ringe[static_cast<std::size_t>(i)], &b = ringe[static_cast<std::size_t>(i) + 1];
+    const double licht = 1.0 - 0.15 * i, x = (m.Ecke(a[0]).x + m.Ecke(b[0]).x) / 2;
+    for (int k = 1; k < 9; ++k) zu({a[k], a[k + 1], b[k + 1], b[k]}, achse(x), dunkler(kFarben[k], licht));
+  }
+  // A frame of the fuselage at the second ring, and the bulkhead, a shallow
+  // cone toward the nose's front.
+  for (int k = 1; k < 9; ++k) m.Linie(ringe[2][k], ringe[2][k + 1], {36, 36, 38});
+  const auto& letzter = ringe[3];
+  const int spitze = m.P(2.72, 0, 0.25);
+  for (int k = 0; k < 10; ++k)
+    zu({letzter[k], letzter[(k + 1) % 10], spitze}, achse(2.0),
+       k < 5 ? Farbe{74, 74, 76} : Farbe{66, 66, 68});
+
+  // The rudder pedals on their cross tube: for each foot a plate, its top
+  // tilted forward, seen from both sides, with a dark tread in front.
+  const Farbe rohr{70, 72, 76};
+  m.Linie(m.P(2.31, -0.16, 0.365), m.P(2.31, 0.16, 0.365), rohr);
+  const V3 sitz{1.1, 0, -0.36};
+  for (double s : {-1.0, 1.0}) {
+    const double y0 = s * 0.05, y1 = s * 0.12;
+    // Along the plate from its top (t = 0) to its foot (t = 1), `vor` metres toward the seat.
+    const auto punkt = [&m](double y, double t, double vor) {
+      return m.P(2.28 + 0.03 * t - 0.96 * vor, y, 0.25 + 0.11 * t + 0.26 * vor);
+    };
+    zu({punkt(y0, 0, 0), punkt(y1, 0, 0), punkt(y1, 1, 0), punkt(y0, 1, 0)}, sitz, {150, 152, 156}, 1);
+    const double i0 = y0 + s * 0.01, i1 = y1 - s * 0.01;
+    zu({punkt(i0, 0.12, 0.005), punkt(i1, 0.12, 0.005), punkt(i1, 0.8, 0.005), punkt(i0, 0.8, 0.005)}, sitz,
+       {30, 30, 32});
+    m.Linie(punkt((y0 + y1) / 2, 1, 0), m.P(2.31, (y0 + y1) / 2, 0.365), rohr);
+  }
+  // The tow release: a yellow knob on the left wall under the panel.
+  const int g0 = m.P(1.98, -0.235, 0.07), g1 = m.P(2.0, -0.262, 0.04), g2 = m.P(2.0, -0.262, 0.1),
+            g3 = m.P(1.96, -0.262, 0.07);
+  const V3 innen{1.98, 0, 0.07};
+  zu({g0, g1, g2}, innen, {236, 196, 40});
+  zu({g0, g2, g3}, innen, {214, 176, 30});
+  zu({g0, g3, g1}, innen, {190, 156, 24});
+}
+
 void WriteCockpit(const Out& out) {
   Modell m;
   m.P(0, 0, 0);
@@ -197,9 +291,12 @@ void WriteCockpit(const Out& out) {
   const V3 pilot{1.15, 0, -0.1};  // the faces are seen from the seat
 
   // Side walls and the sill, the panel hood, the floor and the seat back.
-  for (double s : {-1.0, 1.0}) {
+  std::array<std::array<int, 4>, 2> wand{};  // per side: top front, top back, foot back, foot front
+  for (int i = 0; i < 2; ++i) {
+    const double s = i == 0 ? -1.0 : 1.0;
     const int a = m.P(2.05, s * 0.27, -0.05), b = m.P(0.55, s * 0.3, -0.1), c = m.P(0.55, s * 0.3, 0.42),
               d = m.P(2.05, s * 0.25, 0.35);
+    wand[static_cast<std::size_t>(i)] = {a, b, c, d};
     m.ViereckVon(a, b, c, d, {pilot.x, s * 2, pilot.z}, Innen, 1, 0, 1);  // facing the seat
     const int e = m.P(2.05, s * 0.31, -0.07), f = m.P(0.55, s * 0.33, -0.12);
     m.ViereckVon(a, e, f, b, {pilot.x, 0, 1}, Dunkel, 1, 0, 1);
@@ -213,9 +310,18 @@ void WriteCockpit(const Out& out) {
   const int b1 = m.P(2.05, -0.25, 0.4), b2 = m.P(2.05, 0.25, 0.4), b3 = m.P(0.55, 0.28, 0.45),
             b4 = m.P(0.55, -0.28, 0.45);
   m.Viereck(b1, b2, b3, b4, {0, 0, -1}, Dunkel);
+  // The walls' feet meet the floor: a fillet along each side.
+  m.ViereckVon(wand[0][3], wand[0][2], b4, b1, {pilot.x, -2, -0.5}, Dunkel, 1, 0, 1);
+  m.ViereckVon(wand[1][3], wand[1][2], b3, b2, {pilot.x, 2, -0.5}, Dunkel, 1, 0, 1);
   const int r1 = m.P(0.6, -0.28, 0.4), r2 = m.P(0.6, 0.28, 0.4), r3 = m.P(0.75, 0.22, -0.12),
             r4 = m.P(0.75, -0.22, -0.12);
   m.Viereck(r1, r2, r3, r4, {1, 0, 0}, Dunkel);
+
+  // The cockpit's front opening, the first ring of the nose: the deck's
+  // middle under the hood, the walls' front edges and the floor's front edge.
+  const int deck = m.P(2.05, 0, -0.07), wandR = m.P(2.05, 0.26, 0.15), wandL = m.P(2.05, -0.26, 0.15),
+            bodenMitte = m.P(2.05, 0, 0.41);
+  Nase(m, {deck, wand[1][0], wandR, wand[1][3], b2, bodenMitte, b1, wand[0][3], wandL, wand[0][0]});
 
   // The canopy frame as lines, the glass inside it.
   const auto haube = HaubenRinge(m);
