@@ -9,6 +9,7 @@
 
 #include "cockpit/Meldungen.h"
 #include "core/Geometrie.h"
+#include "controls/Joysticktools.h"
 #include "core/strings.h"
 #include "flight/AC.h"
 #include "flight/Bodenkontakt.h"
@@ -36,12 +37,16 @@ struct Ende {
   float bahn;            // the runway's length as a share of the demo's
   std::int32_t text;     // the message on line 1 when the launch ends
   std::int32_t verdict;  // Landezustand at the end of the flight
+  bool knueppel;         // the joystick left centred; else Up held on the keyboard
 };
 
 class StartAmBoden : public testing::TestWithParam<Ende> {};
 
-// The pilot holds a heavy glider (140 kg of water) on its wheels with Up
-// until the launch ends, then lets go.  On the winch the take-off is given
+// A heavy glider (140 kg of water) stays on its wheels until the launch
+// ends: on the winch with the joystick left centred (its stick-free path on
+// a shallow cable points down, and the glider hops along the runway; with
+// the ground attitude's lift a keyboard pilot's Up cannot hold it there, it
+// lifts off), behind the tow plane with Up held.  On the winch the take-off is given
 // up while the wheel brake can still stop the glider short of the winch; the
 // tow plane climbs away from it.  Either way the pilot is told, the glider
 // does not fly, and its roll-out is judged as a landing's: to rest on the
@@ -60,10 +65,14 @@ TEST_P(StartAmBoden, EndsAsALandingDoesAtEveryFrameRate) {
       P.Pistenlaenge *= c.bahn;
       SetFlugplatzMarken(c.platz);
     }
+    if (c.knueppel) {
+      JoystickAktiv = 1;
+      KnueppelFrei = 1;
+    }
     ASSERT_TRUE(f.Start());
-    f.Taste(gwtest::kPfeilHoch, true);
+    if (!c.knueppel) f.Taste(gwtest::kPfeilHoch, true);
     for (int i = 0; i < 120 * fps && Ausgeklinkt == 0; ++i) f.Frame();
-    f.Taste(gwtest::kPfeilHoch, false);
+    if (!c.knueppel) f.Taste(gwtest::kPfeilHoch, false);
     ASSERT_EQ(Ausgeklinkt, 1) << "the launch never ended";
     EXPECT_EQ(Abgehoben, 0);
     ASSERT_FALSE(TextA[static_cast<std::size_t>(c.text)].empty());
@@ -87,9 +96,9 @@ TEST_P(StartAmBoden, EndsAsALandingDoesAtEveryFrameRate) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, StartAmBoden,
-                         testing::Values(Ende{"Winch", Talheim, 1, 185, 0},
-                                         Ende{"WinchRunwayEndsBeforeTheGliderStops", Talheim, 0.7f, 185, 6},
-                                         Ende{"Aerotow", Bergfeld, 1, 184, 0}),
+                         testing::Values(Ende{"Winch", Talheim, 1, 185, 0, true},
+                                         Ende{"WinchRunwayEndsBeforeTheGliderStops", Talheim, 0.7f, 185, 6, true},
+                                         Ende{"Aerotow", Bergfeld, 1, 184, 0, false}),
                          [](const testing::TestParamInfo<Ende>& info) {
                            return std::string(info.param.name);
                          });

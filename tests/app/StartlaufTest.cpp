@@ -1,34 +1,24 @@
 // The launches of the demo glider as a keyboard pilot flies them, through the
-// frame loop itself: every frame is DoFrame with the clock advanced by one
-// frame time of the case's frame rate, so the frame rate is measured as in a
-// run, and the keys go through the platform keyboard to the key handler.  It
-// runs without a window: the frame's drawing, window and map operations are
-// skipped through the call observer, and the airfield traffic is moved where
-// the render pass would move it.  The demo's air (thermals, wind, turbulence)
-// is the start file's.
+// frame loop itself at the case's frame rate (support/Framelauf.h), in the
+// start file's air.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "app/FrameLoop.h"
 #include "cockpit/Meldungen.h"
-#include "core/CallTrace.h"
 #include "core/Geometrie.h"
 #include "core/Timing.h"
 #include "core/strings.h"
 #include "flight/Bodenkontakt.h"
 #include "flight/Schlepp.h"
 #include "flight/Winde.h"
-#include "platform/HPCounter.h"
-#include "platform/Tastatur.h"
-#include "support/DemoLuft.h"
+#include "support/Framelauf.h"
 #include "support/TestSupport.h"
 #include "support/Segelflugzeug.h"
 #include "traffic/Kumpel.h"
 #include "traffic/PlatzVerkehr.h"
-#include "traffic/Verkehr.h"
 #include "world/Flugplaetze.h"
 
 namespace {
@@ -36,34 +26,7 @@ namespace {
 using namespace gw;
 
 constexpr std::int32_t Talheim = 0, Bergfeld = 1;
-constexpr int kSpace = 0x39, kDown = 0x50, kUp = 0x48, kHome = 0x47, kEnd = 0x4F;
-
-std::int64_t g_ns = 0;
-std::int64_t Uhr() {
-  return g_ns;
-}
-
-// What a frame without a window leaves out; the airfield traffic that the
-// render pass moves is moved here instead.
-bool OhneFenster(const char* name) {
-  static const char* const kAus[] = {
-      "RenderScene",       "StartTransition",     "ShowWindow",       "FocusWindow",        "MakeCurrent",
-      "FgwSetDC",          "SwapWindow",          "ZeigeVirtualBufferGL", "DrawMap",        "ZeigeLogo",
-      "AviFrame",          "FotoAmFrameEnde",     "ScrollFarMesh",    "UpdateNearMesh",     "CheckHRBlock",
-      "FrameTerrainHook",  "UpdateForceFeedback", "PatchUnloadStep",  "StaticObjectReleaseStep",
-      "AutogenReleaseStep", "TexturCacheAufraeumen", "Joystickabfrage"};
-  const std::string n = name;
-  if (n == "RenderScene") {
-    for (std::int32_t a = 0; a < AnzahlFlugplaetze; ++a) PlatzVerkehrSchritt(a);
-  }
-  return std::none_of(std::begin(kAus), std::end(kAus), [&](const char* a) { return n == a; });
-}
-
-int Scancode(int set1) {
-  for (int sc = 1; sc < 512; ++sc)
-    if (Set1Code(sc) == set1) return sc;
-  return 0;
-}
+constexpr int kDown = gwtest::kPfeilRunter, kUp = gwtest::kPfeilHoch, kHome = 0x47, kEnd = 0x4F;
 
 enum class Pilot {
   HaendeWeg,         // stick left alone
@@ -92,59 +55,32 @@ struct Ergebnis {
 
 class Startlauf : public testing::TestWithParam<Fall> {
  protected:
-  void SetUp() override {
-    SetCounterSource(Uhr);
-    g_ns = 0;
-  }
-  void TearDown() override {
-    SetCallObserver(nullptr);
-    SetCounterSource(nullptr);
-    ReleaseAllKeys();
-  }
-
   // The demo as the start-up leaves it at `platz`, with its air.
   void Bereit(std::int32_t platz, float fps, float wasser = 0) {
-    gwtest::RestoreStartState();
-    gwtest::LadeDemoStart(platz, wasser);
-    gwtest::ErzeugeDemoLuft();
-    SetCallObserver(OhneFenster);
-    MaxFPS = 0;
-    Zeitraffer = 1;
-    dt_ = static_cast<std::int64_t>(1e9 / fps);
+    lauf_.Bereit(platz, fps, wasser);
     fps_ = fps;
-    HPCounter1.Start();
     start_ = Flugplaetze[static_cast<std::size_t>(platz)].Pistenstart;
     feld_ = SegelflugzeugZ;
   }
 
-  void Frame() {
-    g_ns += dt_;
-    DoFrame();
-    KeyPumpBegins();
-  }
+  void Frame() { lauf_.Frame(); }
 
   // The frames before the pilot's SPACE, then SPACE held until the helper
   // has the wing level and the flight starts.
-  void Start() {
-    for (int i = 0; i < 2 * fps_; ++i) Frame();
-    KeyEvent(Scancode(kSpace), true);
-    for (int i = 0; i < 10 * fps_ && FlugGestartet == 0; ++i) Frame();
-    KeyEvent(Scancode(kSpace), false);
-    ASSERT_EQ(FlugGestartet, 1);
-  }
+  void Start() { ASSERT_TRUE(lauf_.Start()); }
 
   // Before SPACE: holds a trim key until the trim has reached `grad`
   // degrees or the key stops at the end of the trim range.
   void Trimme(float grad) {
     const bool hoch = grad > Trimmung * 57.3f;
-    KeyEvent(Scancode(hoch ? kEnd : kHome), true);
+    lauf_.Taste(hoch ? kEnd : kHome, true);
     for (int i = 0; i < 200; ++i) {
       const float vorher = Trimmung;
       Frame();
       if (Trimmung == vorher || (hoch ? Trimmung * 57.3f >= grad - 0.01f : Trimmung * 57.3f <= grad + 0.01f))
         break;
     }
-    KeyEvent(Scancode(hoch ? kEnd : kHome), false);
+    lauf_.Taste(hoch ? kEnd : kHome, false);
     Frame();
   }
 
@@ -157,7 +93,7 @@ class Startlauf : public testing::TestWithParam<Fall> {
     int f = 0;
     for (; f < sekunden * fps_ && Ausgeklinkt == 0 && Landezustand == 0; ++f) {
       const bool soll = (pilot == Pilot::ZiehtNachAbheben && Abgehoben == 1) || pilot == Pilot::DruecktAmBoden;
-      if (soll != gedrueckt) KeyEvent(Scancode(taste), soll);
+      if (soll != gedrueckt) lauf_.Taste(taste, soll);
       gedrueckt = soll;
       Frame();
       const float t = static_cast<float>(f) / fps_;
@@ -174,7 +110,7 @@ class Startlauf : public testing::TestWithParam<Fall> {
       }
       if (Ueberzogen == 1) ++e.ueberzogen;
     }
-    if (gedrueckt) KeyEvent(Scancode(taste), false);
+    if (gedrueckt) lauf_.Taste(taste, false);
     if (Ausgeklinkt == 1) {
       e.ausklinkhoehe = feld_ - SegelflugzeugZ;
       e.ausklinkfahrt = Fahrt * 3.6f;
@@ -184,7 +120,7 @@ class Startlauf : public testing::TestWithParam<Fall> {
     return e;
   }
 
-  std::int64_t dt_ = 0;
+  gwtest::Framelauf lauf_;
   float fps_ = 25;
   Punkt3 start_{};
   float feld_ = 0;  // the glider's z at the start
