@@ -371,9 +371,8 @@ bool HaveDisplay() {
   return display && *display;
 }
 
-bool HimmelOben(const Bild& b);
-Bild ErstesBild(DemoRun& run);
-bool FluegelGerade(DemoRun& run, Bild& bild);
+bool StartAufforderung(const Bild& b);
+Bild BereitZumStart(DemoRun& run);
 
 TEST(EndToEnd, DemoFlightStartsAndShutsDownOnACloseRequest) {
   if (!HaveDisplay()) GTEST_SKIP() << "no X display";
@@ -399,9 +398,10 @@ TEST(EndToEnd, EscOpensTheQuitDialogNContinuesEnterEndsTheFlight) {
   DemoRun run(server.Display());
   std::string why;
   ASSERT_TRUE(run.Start(&why)) << why << "; output:\n" << run.Output();
-  // Start-up, the warm-up turn and the start transition first, however long
-  // they take on a busy machine: a key pressed before the flight is lost.
-  ASSERT_TRUE(HimmelOben(ErstesBild(run))) << "no flight picture before a key was pressed:\n" << run.Output();
+  // The start-up first, however long it takes on a busy machine: a key
+  // pressed before the flight picture is up is lost.
+  ASSERT_TRUE(StartAufforderung(BereitZumStart(run))) << "no flight picture before a key was pressed:\n"
+                                                      << run.Output();
   // Esc opens the dialog, which waits for its answer.
   run.Key("Escape", 100);
   ASSERT_TRUE(run.RunsFor(1000)) << "Esc ended the program:\n" << run.Output();
@@ -479,28 +479,54 @@ void ErwarteLandschaft(const Bild& b, const std::string& wo) {
   EXPECT_LT(schwarz, static_cast<int>(b.px.size() / 500)) << "no black holes";
 }
 
-// Blue at the top of the picture: the flight's picture is up (not the
-// loading screen or the start transition).
-bool HimmelOben(const Bild& b) {
+// The start prompt across the top of the picture, "*** Start programme by
+// pressing > SPACE < ***" in pure red: up while the glider waits at rest with
+// its wing level, exactly when SPACE starts the flight (the yaw string below
+// it is a darker red and only a few pixels wide).
+bool StartAufforderung(const Bild& b) {
   if (b.w < 10 || b.h < 10) return false;
-  int blau = 0, n = 0;
-  for (int x = 0; x < b.w; x += 7, ++n) {
-    const std::uint32_t c = b.At(x, b.h / 20);
-    blau += (c & 255) > (c >> 16 & 255) + 20;
-  }
-  return blau > n * 9 / 10;
+  int rot = 0, links = b.w, rechts = -1;
+  for (int y = 0; y < b.h / 6; ++y)
+    for (int x = 0; x < b.w; ++x) {
+      const std::uint32_t c = b.At(x, y);
+      if ((c >> 16 & 255) >= 240 && (c >> 8 & 255) <= 16 && (c & 255) <= 16) {
+        ++rot;
+        links = std::min(links, x);
+        rechts = std::max(rechts, x);
+      }
+    }
+  return rot > 200 && rechts - links > b.w / 4;
 }
 
-// The first picture of the flight, however long the start-up takes on a
-// busy machine; then a moment more, so that it has settled.
-Bild ErstesBild(DemoRun& run) {
-  Bild b;
-  for (int i = 0; i < 120 && !HimmelOben(b); ++i) {
-    if (!run.RunsFor(500)) return b;
-    b = run.Picture();
+// The picture of the glider ready to start, with the prompt up: the
+// start-up, the warm-up turn, the start transition and the helper lifting
+// the wing level all done, however long they take on a busy machine (the
+// helper begins only after the thirtieth frame, so at a low frame rate the
+// wing still rests on the ground seconds after the first picture).  An
+// empty picture when the program ended or never got there.
+Bild BereitZumStart(DemoRun& run) {
+  for (int i = 0; i < 300; ++i) {
+    if (!run.RunsFor(500)) return {};
+    Bild b = run.Picture();
+    if (StartAufforderung(b)) return b;
   }
-  run.RunsFor(1500);
-  return run.Picture();
+  return {};
+}
+
+// SPACE, held `halten_ms`, starts the flight: the prompt goes.  Pressed again
+// only while a fresh picture still shows the prompt seconds after the press
+// (the key was not taken), never once it has gone: in the air SPACE levels
+// the wings.  False when the prompt stays.
+bool Starte(DemoRun& run, int halten_ms) {
+  for (int druck = 0; druck < 3; ++druck) {
+    run.Key("space", halten_ms);
+    for (int i = 0; i < 20; ++i) {
+      const Bild b = run.Picture();
+      if (b.w > 0 && !StartAufforderung(b)) return true;
+      if (!run.RunsFor(500)) return false;
+    }
+  }
+  return false;
 }
 
 double Unterschied(const Bild& a, const Bild& b) {
@@ -512,9 +538,8 @@ double Unterschied(const Bild& a, const Bild& b) {
   return d / (3.0 * static_cast<double>(a.px.size()));
 }
 
-// Before the start a helper lifts the wing the glider rests on level (SPACE
-// starts the flight only then), in a second or two; then nothing moves.
-// Waits for two pictures alike, from `bild` on; false when they never are.
+// Once the wing is level before the start nothing moves: waits for two
+// pictures alike, from `bild` on; false when they never are.
 bool FluegelGerade(DemoRun& run, Bild& bild) {
   for (int i = 0; i < 40; ++i) {
     if (!run.RunsFor(500)) return false;
@@ -534,7 +559,7 @@ TEST(EndToEnd, TheDemoShowsSkyAndLandscapeAndTheMouseTurnsTheHead) {
   DemoRun run(server.Display());
   std::string why;
   ASSERT_TRUE(run.Start(&why)) << why << "; output:\n" << run.Output();
-  const Bild erstes = ErstesBild(run);
+  const Bild erstes = BereitZumStart(run);
   ErwarteLandschaft(erstes, "on the runway");
   Bild vorher = erstes;
   EXPECT_TRUE(FluegelGerade(run, vorher)) << "before the start nothing moves once the wing is level";
@@ -566,7 +591,7 @@ TEST(EndToEnd, OtherScreenSizesDetailsAndTheSecondWindowStartDrawAndQuit) {
     DemoRun run(server.Display());
     std::string why;
     ASSERT_TRUE(run.Start(&why, c.zeilen)) << why << "; output:\n" << run.Output();
-    const Bild b = ErstesBild(run);
+    const Bild b = BereitZumStart(run);
     EXPECT_EQ(b.w, c.breite);
     ErwarteLandschaft(b, c.name);
     EXPECT_EQ(run.HasWindow("Cockpitfenster"), c.zweites);
@@ -589,8 +614,8 @@ TEST(EndToEnd, TheRightArrowRollsTheGliderAndTheFlightPathShowsTheBank) {
   DemoRun run(server.Display());
   std::string why;
   ASSERT_TRUE(run.Start(&why, {{18, "8"}})) << why << "; output:\n" << run.Output();
-  ASSERT_TRUE(HimmelOben(ErstesBild(run))) << "no flight picture; output:\n" << run.Output();
-  run.Key("space", 150);
+  ASSERT_TRUE(StartAufforderung(BereitZumStart(run))) << "no start prompt; output:\n" << run.Output();
+  ASSERT_TRUE(Starte(run, 150)) << "SPACE did not start the flight; output:\n" << run.Output();
   // A sample every two seconds from the third frame of the flight on: the
   // first ones fall before the key, also when frames come slowly.
   ASSERT_TRUE(run.RunsFor(5000)) << run.Output();
@@ -639,9 +664,10 @@ TEST(EndToEnd, PhotoMapAndVideoKeys) {
   DemoRun run(server.Display());
   std::string why;
   ASSERT_TRUE(run.Start(&why)) << why << "; output:\n" << run.Output();
-  // Start-up, the warm-up turn and the start transition first, however long
-  // they take on a busy machine: a key pressed before the flight is lost.
-  ASSERT_TRUE(HimmelOben(ErstesBild(run))) << "no flight picture before a key was pressed:\n" << run.Output();
+  // The start-up first, however long it takes on a busy machine: a key
+  // pressed before the flight picture is up is lost.
+  ASSERT_TRUE(StartAufforderung(BereitZumStart(run))) << "no flight picture before a key was pressed:\n"
+                                                      << run.Output();
   run.Key("f", 100);
   ASSERT_TRUE(run.RunsFor(800));
   EXPECT_FALSE(run.File("Daten/Fotos/Demo00001.PCX").empty()) << run.Output();
@@ -700,12 +726,8 @@ void FliegeWieImReadme(bool schlepp) {
   std::vector<std::pair<int, std::string>> zeilen;
   if (schlepp) zeilen = {{19, "1"}, {20, "1"}};  // start and finish at Bergfeld
   ASSERT_TRUE(run.Start(&why, zeilen)) << why << "; output:\n" << run.Output();
-  // Start-up, the warm-up turn and the start transition first, however long
-  // they take on a busy machine: a key pressed before the flight is lost.
-  Bild bild = ErstesBild(run);
-  ASSERT_TRUE(HimmelOben(bild)) << "no flight picture before a key was pressed:\n" << run.Output();
-  ASSERT_TRUE(FluegelGerade(run, bild)) << "the wing never came level:\n" << run.Output();
-  run.Key("space", 1500);
+  ASSERT_TRUE(StartAufforderung(BereitZumStart(run))) << "the wing never came level:\n" << run.Output();
+  ASSERT_TRUE(Starte(run, 1500)) << "SPACE did not start the flight; output:\n" << run.Output();
   if (schlepp) {
     ASSERT_TRUE(run.RunsFor(40000));
   } else {
@@ -751,7 +773,7 @@ TEST(EndToEnd, TheTaskWithFiveCompetitorsShowsTheirLabelsAndListsThemInTheResult
   DemoRun run(server.Display(), GW_DEMO_TASK_DIR);
   std::string why;
   ASSERT_TRUE(run.Start(&why)) << why << "; output:\n" << run.Output();
-  ErwarteLandschaft(ErstesBild(run), "at the task's start");
+  ErwarteLandschaft(BereitZumStart(run), "at the task's start");
   // F9 picks the first competitor (a long press may pick the second), Enter
   // follows it; I toggles the labels (pressed again should a long press
   // have toggled them twice).
