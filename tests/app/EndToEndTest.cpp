@@ -332,6 +332,13 @@ class DemoRun {
   }
 
   std::string Output() const { return gwtest::ReadFile(log_); }
+  // Waits for `text` in the program's output, however long the start-up
+  // takes; false when the program ended without it.
+  bool WaitForOutput(const std::string& text) {
+    while (Output().find(text) == std::string::npos)
+      if (!RunsFor(200)) return Output().find(text) != std::string::npos;
+    return true;
+  }
   // A file of the run's base folder.
   std::string File(const std::string& rel) const { return gwtest::ReadFile(base_ + rel); }
   std::string Path(const std::string& rel) const { return base_ + rel; }
@@ -435,6 +442,50 @@ TEST(EndToEnd, EscOpensTheQuitDialogNContinuesEnterEndsTheFlight) {
   const auto first = out.find(line);
   ASSERT_NE(first, std::string::npos) << out;
   EXPECT_EQ(out.find(line, first + 1), std::string::npos) << out;
+}
+
+// Without a sound device the start-up says so in one line of its own; the
+// sound libraries' probe messages stay off the terminal unless the pilot
+// asks for OpenAL Soft's log with its own variable.  OpenAL Soft probes only
+// its ALSA back end here, on an ALSA configuration without a single device:
+// no device on any machine, and both libraries have something to say.
+TEST(EndToEnd, WithoutASoundDeviceOneLineSaysSoAndTheLibrariesOnlyWhenAskedFor) {
+  if (!HaveDisplay()) GTEST_SKIP() << "no X display";
+  if (!::dlopen("libasound.so.2", RTLD_LAZY)) GTEST_SKIP() << "no ALSA library for OpenAL Soft's ALSA back end";
+  const std::string ohneGeraete = gwtest::MakeTempFolder("alsa") + "asound.conf";
+  gwtest::WriteFile(ohneGeraete, "");
+  ::setenv("ALSOFT_DRIVERS", "alsa", 1);
+  ::setenv("ALSA_CONFIG_PATH", ohneGeraete.c_str(), 1);
+  const std::string eigene =
+      "Gleitwerk: no sound device (alcOpenDevice failed): the flight goes on without sound\n";
+  struct Case {
+    const char* loglevel;  // ALSOFT_LOGLEVEL, nullptr: not set
+    bool bibliotheken;     // their lines come
+  } cases[] = {{nullptr, false}, {"1", true}};
+  // A server that does not reset when the first run's program leaves it.
+  EigenerServer server;
+  if (server.Display().empty()) GTEST_SKIP() << "no Xvfb of the test's own";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.loglevel ? c.loglevel : "not set");
+    if (c.loglevel)
+      ::setenv("ALSOFT_LOGLEVEL", c.loglevel, 1);
+    else
+      ::unsetenv("ALSOFT_LOGLEVEL");
+    DemoRun run(server.Display());
+    std::string why;
+    ASSERT_TRUE(run.Start(&why)) << why << "; output:\n" << run.Output();
+    ASSERT_TRUE(run.WaitForOutput(eigene)) << run.Output();
+    run.RequestClose();
+    run.ExpectCleanShutDown();
+    const std::string out = run.Output();
+    EXPECT_EQ(out.find(eigene, out.find(eigene) + 1), std::string::npos) << out;
+    for (const char* bibliothek : {"\nALSA lib ", "\nAL lib: (EE) "})
+      EXPECT_EQ(("\n" + out).find(bibliothek) != std::string::npos, c.bibliotheken) << bibliothek << "in\n"
+                                                                                     << out;
+  }
+  ::unsetenv("ALSOFT_LOGLEVEL");
+  ::unsetenv("ALSA_CONFIG_PATH");
+  ::unsetenv("ALSOFT_DRIVERS");
 }
 
 // The picture of a landscape: sky above the horizon, textured ground below
