@@ -531,13 +531,15 @@ void ErwarteLandschaft(const Bild& b, const std::string& wo) {
 }
 
 // The start prompt across the top of the picture, "*** Start programme by
-// pressing > SPACE < ***" in pure red: up while the glider waits at rest with
-// its wing level, exactly when SPACE starts the flight (the yaw string below
-// it is a darker red and only a few pixels wide).
+// pressing > SPACE < ***" in pure red with its foot 60 pixels below the top
+// at every screen size: up while the glider waits at rest with its wing
+// level, exactly when SPACE starts the flight.  (The yaw string over it is a
+// darker red and only a few pixels wide; the frame-rate line, red as well,
+// lies lower.)
 bool StartAufforderung(const Bild& b) {
-  if (b.w < 10 || b.h < 10) return false;
+  if (b.w < 10 || b.h < 80) return false;
   int rot = 0, links = b.w, rechts = -1;
-  for (int y = 0; y < b.h / 6; ++y)
+  for (int y = 30; y < 70; ++y)
     for (int x = 0; x < b.w; ++x) {
       const std::uint32_t c = b.At(x, y);
       if ((c >> 16 & 255) >= 240 && (c >> 8 & 255) <= 16 && (c & 255) <= 16) {
@@ -652,11 +654,15 @@ TEST(EndToEnd, OtherScreenSizesDetailsAndTheSecondWindowStartDrawAndQuit) {
 }
 
 // An air start over the start file's position, flown from the keyboard:
-// SPACE starts the flight, the Right arrow held for a second rolls the glider
-// to the right, Esc and Enter end the flight.  The flight path written at the
-// end shows it: level after SPACE (the recorder starts anew with the flight),
-// then a clear right bank (positive in the file, right wing down) without
-// passing through a left bank, and the compass heading turns to the right.
+// SPACE starts the flight, the Right arrow held for a second and a half rolls
+// the glider to the right, Esc and Enter end the flight.  The flight path
+// written at the end shows it: level after SPACE (the recorder starts anew
+// with the flight), then a clear right bank (positive in the file, right wing
+// down) without passing through a left bank, and the compass heading turns to
+// the right.  (The program sees a hold in whole frames, and its flight time
+// falls behind the clock while its frame-rate estimate, taken every twenty
+// frames, catches up with a busy machine: a one-second hold left barely the
+// 20 degrees asked for.)
 TEST(EndToEnd, TheRightArrowRollsTheGliderAndTheFlightPathShowsTheBank) {
   if (!HaveDisplay()) GTEST_SKIP() << "no X display";
   if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xdotool";
@@ -670,7 +676,7 @@ TEST(EndToEnd, TheRightArrowRollsTheGliderAndTheFlightPathShowsTheBank) {
   // A sample every two seconds from the third frame of the flight on: the
   // first ones fall before the key, also when frames come slowly.
   ASSERT_TRUE(run.RunsFor(5000)) << run.Output();
-  run.Key("Right", 1000);
+  run.Key("Right", 1500);
   // And more after it.
   ASSERT_TRUE(run.RunsFor(3000)) << run.Output();
   run.Key("Escape", 100);
