@@ -378,8 +378,80 @@ bool HaveDisplay() {
   return display && *display;
 }
 
-bool StartAufforderung(const Bild& b);
-Bild BereitZumStart(DemoRun& run);
+// The start prompt across the top of the picture, "*** Start programme by
+// pressing > SPACE < ***" in pure red with its foot 60 pixels below the top
+// at every screen size: up while the glider waits at rest with its wing
+// level, exactly when SPACE starts the flight.  (The yaw string over it is a
+// darker red and only a few pixels wide; the frame-rate line, red as well,
+// lies lower.)
+bool StartAufforderung(const Bild& b) {
+  if (b.w < 10 || b.h < 80) return false;
+  int rot = 0, links = b.w, rechts = -1;
+  for (int y = 30; y < 70; ++y)
+    for (int x = 0; x < b.w; ++x) {
+      const std::uint32_t c = b.At(x, y);
+      if ((c >> 16 & 255) >= 240 && (c >> 8 & 255) <= 16 && (c & 255) <= 16) {
+        ++rot;
+        links = std::min(links, x);
+        rechts = std::max(rechts, x);
+      }
+    }
+  return rot > 200 && rechts - links > b.w / 4;
+}
+
+// The quit dialog: its grey fills most of the window.
+bool Beendenabfrage(const Bild& b) {
+  return !b.px.empty() && static_cast<std::size_t>(std::count(b.px.begin(), b.px.end(), 0xAAAAAAu)) >
+                              b.px.size() / 2;
+}
+
+// The first picture the window shows that `passt`, however long a busy
+// machine takes to it; an empty one when the program ended or after
+// `sekunden`.
+template <typename Passt>
+Bild WarteAufBild(DemoRun& run, Passt passt, int sekunden) {
+  for (int i = 0; i < sekunden * 4; ++i) {
+    Bild b = run.Picture();
+    if (passt(b)) return b;
+    if (!run.RunsFor(250)) return {};
+  }
+  return {};
+}
+
+// The picture of the glider ready to start, with the prompt up: the
+// start-up, the warm-up turn, the start transition and the helper lifting
+// the wing level all done, however long they take on a busy machine (the
+// helper begins only after the thirtieth frame, so at a low frame rate the
+// wing still rests on the ground seconds after the first picture).
+Bild BereitZumStart(DemoRun& run) {
+  return WarteAufBild(run, StartAufforderung, 150);
+}
+
+// Esc, then Enter once the dialog shows: the flight ends and the program
+// shuts down.
+void Beende(DemoRun& run) {
+  run.Key("Escape", 100);
+  ASSERT_TRUE(Beendenabfrage(WarteAufBild(run, Beendenabfrage, 60))) << "no quit dialog:\n" << run.Output();
+  run.Key("Return", 150);
+  run.ExpectCleanShutDown();
+}
+
+// SPACE, held `halten_ms`, starts the flight: the prompt goes.  Pressed again
+// only while a fresh picture still shows the prompt seconds after the press
+// (the key was not taken), never once it has gone: in the air SPACE levels
+// the wings.  False when the prompt stays.
+bool Starte(DemoRun& run, int halten_ms) {
+  for (int druck = 0; druck < 3; ++druck) {
+    run.Key("space", halten_ms);
+    for (int i = 0; i < 20; ++i) {
+      const Bild b = run.Picture();
+      if (b.w > 0 && !StartAufforderung(b)) return true;
+      if (!run.RunsFor(500)) return false;
+    }
+  }
+  return false;
+}
+
 
 TEST(EndToEnd, DemoFlightStartsAndShutsDownOnACloseRequest) {
   if (!HaveDisplay()) GTEST_SKIP() << "no X display";
@@ -411,18 +483,15 @@ TEST(EndToEnd, EscOpensTheQuitDialogNContinuesEnterEndsTheFlight) {
                                                       << run.Output();
   // Esc opens the dialog, which waits for its answer.
   run.Key("Escape", 100);
-  ASSERT_TRUE(run.RunsFor(1000)) << "Esc ended the program:\n" << run.Output();
-  // N answers "go on": the flight continues.
+  ASSERT_TRUE(Beendenabfrage(WarteAufBild(run, Beendenabfrage, 60))) << "no quit dialog:\n" << run.Output();
+  // N answers "go on": the flight's picture is back.
   run.Key("n", 100);
-  ASSERT_TRUE(run.RunsFor(1000)) << "N ended the program:\n" << run.Output();
-  // Enter outside the dialog does nothing (had N not closed the dialog, it would quit now).
+  ASSERT_TRUE(StartAufforderung(BereitZumStart(run))) << "N did not go on:\n" << run.Output();
+  // Enter outside the dialog does nothing.
   run.Key("Return", 100);
   ASSERT_TRUE(run.RunsFor(1500)) << "Enter without the dialog ended the program:\n" << run.Output();
   // Esc, then Enter: the flight ends and the program shuts down.
-  run.Key("Escape", 100);
-  ASSERT_TRUE(run.RunsFor(1000)) << "Esc ended the program:\n" << run.Output();
-  run.Key("Return", 150);
-  run.ExpectCleanShutDown();
+  ASSERT_NO_FATAL_FAILURE(Beende(run));
   // The flight's files are left for the selection program: the result's 28
   // lines of a free flight without competitors, the flight path's count of
   // samples + 1, a line per sample and the closing line.
@@ -530,58 +599,6 @@ void ErwarteLandschaft(const Bild& b, const std::string& wo) {
   EXPECT_LT(schwarz, static_cast<int>(b.px.size() / 500)) << "no black holes";
 }
 
-// The start prompt across the top of the picture, "*** Start programme by
-// pressing > SPACE < ***" in pure red with its foot 60 pixels below the top
-// at every screen size: up while the glider waits at rest with its wing
-// level, exactly when SPACE starts the flight.  (The yaw string over it is a
-// darker red and only a few pixels wide; the frame-rate line, red as well,
-// lies lower.)
-bool StartAufforderung(const Bild& b) {
-  if (b.w < 10 || b.h < 80) return false;
-  int rot = 0, links = b.w, rechts = -1;
-  for (int y = 30; y < 70; ++y)
-    for (int x = 0; x < b.w; ++x) {
-      const std::uint32_t c = b.At(x, y);
-      if ((c >> 16 & 255) >= 240 && (c >> 8 & 255) <= 16 && (c & 255) <= 16) {
-        ++rot;
-        links = std::min(links, x);
-        rechts = std::max(rechts, x);
-      }
-    }
-  return rot > 200 && rechts - links > b.w / 4;
-}
-
-// The picture of the glider ready to start, with the prompt up: the
-// start-up, the warm-up turn, the start transition and the helper lifting
-// the wing level all done, however long they take on a busy machine (the
-// helper begins only after the thirtieth frame, so at a low frame rate the
-// wing still rests on the ground seconds after the first picture).  An
-// empty picture when the program ended or never got there.
-Bild BereitZumStart(DemoRun& run) {
-  for (int i = 0; i < 300; ++i) {
-    if (!run.RunsFor(500)) return {};
-    Bild b = run.Picture();
-    if (StartAufforderung(b)) return b;
-  }
-  return {};
-}
-
-// SPACE, held `halten_ms`, starts the flight: the prompt goes.  Pressed again
-// only while a fresh picture still shows the prompt seconds after the press
-// (the key was not taken), never once it has gone: in the air SPACE levels
-// the wings.  False when the prompt stays.
-bool Starte(DemoRun& run, int halten_ms) {
-  for (int druck = 0; druck < 3; ++druck) {
-    run.Key("space", halten_ms);
-    for (int i = 0; i < 20; ++i) {
-      const Bild b = run.Picture();
-      if (b.w > 0 && !StartAufforderung(b)) return true;
-      if (!run.RunsFor(500)) return false;
-    }
-  }
-  return false;
-}
-
 double Unterschied(const Bild& a, const Bild& b) {
   if (a.px.size() != b.px.size() || a.px.empty()) return 1e9;
   double d = 0;
@@ -618,8 +635,8 @@ TEST(EndToEnd, TheDemoShowsSkyAndLandscapeAndTheMouseTurnsTheHead) {
   EXPECT_TRUE(FluegelGerade(run, vorher)) << "before the start nothing moves once the wing is level";
   // A left drag from the middle up toward the top: the pilot looks up.
   run.Drag(vorher.w / 2, vorher.h / 2, vorher.w / 2 + 60, vorher.h / 8);
-  ASSERT_TRUE(run.RunsFor(800));
-  const Bild nachher = run.Picture();
+  const Bild nachher = WarteAufBild(
+      run, [&](const Bild& b) { return b.px.size() == vorher.px.size() && Unterschied(vorher, b) > 12.0; }, 30);
   EXPECT_GT(Unterschied(vorher, nachher), 12.0) << "the view turned";
   run.RequestClose();
   run.ExpectCleanShutDown();
@@ -679,10 +696,7 @@ TEST(EndToEnd, TheRightArrowRollsTheGliderAndTheFlightPathShowsTheBank) {
   run.Key("Right", 1500);
   // And more after it.
   ASSERT_TRUE(run.RunsFor(3000)) << run.Output();
-  run.Key("Escape", 100);
-  ASSERT_TRUE(run.RunsFor(1000)) << run.Output();
-  run.Key("Return", 150);
-  run.ExpectCleanShutDown();
+  ASSERT_NO_FATAL_FAILURE(Beende(run));
 
   const std::string track = run.File("Daten/Allgemeines/flightpath.trs");
   struct Probe {
@@ -725,20 +739,20 @@ TEST(EndToEnd, PhotoMapAndVideoKeys) {
   // pressed before the flight picture is up is lost.
   ASSERT_TRUE(StartAufforderung(BereitZumStart(run))) << "no flight picture before a key was pressed:\n"
                                                       << run.Output();
+  // Each waits for what the key brings, however long the next frame takes.
   run.Key("f", 100);
-  ASSERT_TRUE(run.RunsFor(800));
-  EXPECT_FALSE(run.File("Daten/Fotos/Demo00001.PCX").empty()) << run.Output();
+  const std::string foto = "Daten/Fotos/Demo00001.PCX";
+  for (int i = 0; i < 120 && run.File(foto).empty(); ++i) ASSERT_TRUE(run.RunsFor(250)) << run.Output();
+  EXPECT_FALSE(run.File(foto).empty()) << run.Output();
   run.Key("k", 100);
-  ASSERT_TRUE(run.RunsFor(1000));
-  EXPECT_EQ(run.Pixel(10, 10), "#F1F6BA");  // the info box
+  std::string infobox;
+  for (int i = 0; i < 60 && (infobox = run.Pixel(10, 10)) != "#F1F6BA"; ++i) ASSERT_TRUE(run.RunsFor(250));
+  EXPECT_EQ(infobox, "#F1F6BA");
   run.Key("j", 100);
   ASSERT_TRUE(run.RunsFor(2000));
   run.Key("j", 100);
   ASSERT_TRUE(run.RunsFor(500));
-  run.Key("Escape", 100);
-  ASSERT_TRUE(run.RunsFor(1000));
-  run.Key("Return", 150);
-  run.ExpectCleanShutDown();
+  ASSERT_NO_FATAL_FAILURE(Beende(run));
   const std::string cmd =
       "ffprobe -v error -select_streams v:0 -count_frames -show_entries "
       "stream=codec_name,nb_read_frames -of default=nw=1 '" +
@@ -793,10 +807,7 @@ void FliegeWieImReadme(bool schlepp) {
     run.Keys("keydown Down sleep 50 keyup Down");
     ASSERT_TRUE(run.RunsFor(3000));
   }
-  run.Key("Escape", 100);
-  ASSERT_TRUE(run.RunsFor(1000));
-  run.Key("Return", 150);
-  run.ExpectCleanShutDown();
+  ASSERT_NO_FATAL_FAILURE(Beende(run));
 
   const std::string track = run.File("Daten/Allgemeines/flightpath.trs");
   const std::vector<double> h = HoehenUeberGrund(track);
@@ -838,19 +849,21 @@ TEST(EndToEnd, TheTaskWithFiveCompetitorsShowsTheirLabelsAndListsThemInTheResult
   ASSERT_TRUE(run.RunsFor(300));
   run.Key("Return", 80);
   const std::vector<std::array<int, 3>> farben = {{189, 178, 3}, {254, 101, 30}};
-  int schild = 0;
-  for (int versuch = 0; versuch < 4 && schild <= 200; ++versuch) {
-    run.Key("i", 80);
-    ASSERT_TRUE(run.RunsFor(1500));
-    const Bild b = run.Picture();
-    schild = 0;
+  auto schild = [&](const Bild& b) {
+    int n = 0;
     for (std::uint32_t c : b.px)
       for (const auto& f : farben)
-        schild += std::abs(static_cast<int>(c >> 16 & 255) - f[0]) <= 4 &&
-                  std::abs(static_cast<int>(c >> 8 & 255) - f[1]) <= 4 &&
-                  std::abs(static_cast<int>(c & 255) - f[2]) <= 4;
+        n += std::abs(static_cast<int>(c >> 16 & 255) - f[0]) <= 4 &&
+             std::abs(static_cast<int>(c >> 8 & 255) - f[1]) <= 4 && std::abs(static_cast<int>(c & 255) - f[2]) <= 4;
+    return n > 200;
+  };
+  // Pressed again only when the label has not come within seconds of frames.
+  bool gezeigt = false;
+  for (int versuch = 0; versuch < 4 && !gezeigt; ++versuch) {
+    run.Key("i", 80);
+    gezeigt = schild(WarteAufBild(run, schild, 10));
   }
-  EXPECT_GT(schild, 200) << "the label of the competitor followed";
+  EXPECT_TRUE(gezeigt) << "the label of the competitor followed";
   run.RequestClose();
   run.ExpectCleanShutDown();
   const std::string result = run.File("Daten/Allgemeines/results.txt");
