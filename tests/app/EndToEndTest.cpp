@@ -333,11 +333,12 @@ class DemoRun {
 
   std::string Output() const { return gwtest::ReadFile(log_); }
   // Waits for `text` in the program's output, however long the start-up
-  // takes; false when the program ended without it.
-  bool WaitForOutput(const std::string& text) {
-    while (Output().find(text) == std::string::npos)
-      if (!RunsFor(200)) return Output().find(text) != std::string::npos;
-    return true;
+  // takes on a busy machine; false when the program ended without it or
+  // after `seconds`.
+  bool WaitForOutput(const std::string& text, int seconds = 150) {
+    for (int i = 0; i < seconds * 5 && Output().find(text) == std::string::npos; ++i)
+      if (!RunsFor(200)) break;
+    return Output().find(text) != std::string::npos;
   }
   // A file of the run's base folder.
   std::string File(const std::string& rel) const { return gwtest::ReadFile(base_ + rel); }
@@ -451,7 +452,6 @@ bool Starte(DemoRun& run, int halten_ms) {
   }
   return false;
 }
-
 
 TEST(EndToEnd, DemoFlightStartsAndShutsDownOnACloseRequest) {
   if (!HaveDisplay()) GTEST_SKIP() << "no X display";
@@ -784,7 +784,7 @@ std::vector<double> HoehenUeberGrund(const std::string& track) {
 // focus during the long holds.
 //  - Winch at Talheim: SPACE; once the glider has lifted off, Down held until
 //    the cable lets go, then let go of it.  The flight path climbs to a
-//    quarter of the 900 m cable or more.
+//    quarter of the 900 m cable or more, and from the release down again.
 //  - Aero-tow at Bergfeld: SPACE, then hands off: the glider lifts off by
 //    itself behind the tow plane and climbs with it.
 void FliegeWieImReadme(bool schlepp) {
@@ -819,6 +819,8 @@ void FliegeWieImReadme(bool schlepp) {
   } else {
     EXPECT_GE(hoechste - h.front(), 0.25 * 900) << track;
     EXPECT_LT(hoechste - h.front(), 0.45 * 900) << track;
+    // On the cable the glider only climbs; let go at the top, it glides down.
+    EXPECT_LT(h.back(), hoechste - 10) << "released\n" << track;
   }
 }
 
