@@ -428,12 +428,27 @@ Bild BereitZumStart(DemoRun& run) {
   return WarteAufBild(run, StartAufforderung, 150);
 }
 
-// Esc, then Enter once the dialog shows: the flight ends and the program
-// shuts down.
+// Answers the quit dialog with `taste` once it shows.  The dialog does not
+// listen for its first fifth of a second (the Esc that opened it must not
+// answer it): the key comes a moment after the picture, and again only while
+// the dialog still shows seconds later (the key was not taken).  False when
+// the dialog never showed or stayed.
+bool Antworte(DemoRun& run, const std::string& taste, int halten_ms) {
+  if (!Beendenabfrage(WarteAufBild(run, Beendenabfrage, 60))) return false;
+  for (int druck = 0; druck < 3; ++druck) {
+    if (!run.RunsFor(500)) return true;
+    run.Key(taste, halten_ms);
+    for (int i = 0; i < 20; ++i) {
+      if (!Beendenabfrage(run.Picture()) || !run.RunsFor(250)) return true;
+    }
+  }
+  return false;
+}
+
+// Esc, then Enter in the dialog: the flight ends and the program shuts down.
 void Beende(DemoRun& run) {
   run.Key("Escape", 100);
-  ASSERT_TRUE(Beendenabfrage(WarteAufBild(run, Beendenabfrage, 60))) << "no quit dialog:\n" << run.Output();
-  run.Key("Return", 150);
+  ASSERT_TRUE(Antworte(run, "Return", 150)) << "the quit dialog did not end the flight:\n" << run.Output();
   run.ExpectCleanShutDown();
 }
 
@@ -481,11 +496,10 @@ TEST(EndToEnd, EscOpensTheQuitDialogNContinuesEnterEndsTheFlight) {
   // pressed before the flight picture is up is lost.
   ASSERT_TRUE(StartAufforderung(BereitZumStart(run))) << "no flight picture before a key was pressed:\n"
                                                       << run.Output();
-  // Esc opens the dialog, which waits for its answer.
+  // Esc opens the dialog, which waits for its answer; N answers "go on": the
+  // flight's picture is back.
   run.Key("Escape", 100);
-  ASSERT_TRUE(Beendenabfrage(WarteAufBild(run, Beendenabfrage, 60))) << "no quit dialog:\n" << run.Output();
-  // N answers "go on": the flight's picture is back.
-  run.Key("n", 100);
+  ASSERT_TRUE(Antworte(run, "n", 100)) << "the quit dialog did not take N:\n" << run.Output();
   ASSERT_TRUE(StartAufforderung(BereitZumStart(run))) << "N did not go on:\n" << run.Output();
   // Enter outside the dialog does nothing.
   run.Key("Return", 100);
