@@ -2,11 +2,13 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/HPCounter.h"
 
@@ -108,10 +110,46 @@ void Close() {
   g.listener_gain = 1.0f;
 }
 
+// ALSA's error handler: every line dropped.
+void AlsaStill(const char*, int, const char*, int, const char*, ...) {}
+
+// Opening the device makes OpenAL Soft probe its back ends: without a sound
+// card that prints its own errors ("AL lib: (EE) ...") and, through its ALSA
+// back end, ALSA's ("ALSA lib ..."), a dozen lines before the program's one
+// line that there is no device.  Unless the pilot asks for OpenAL Soft's log
+// (ALSOFT_LOGLEVEL or ALSOFT_LOGFILE set) or for ALSA's (LIBASOUND_DEBUG),
+// the probe stays quiet: a log level of none while OpenAL Soft reads its
+// settings (once, on the first open; the variable is taken away again after
+// it, so that the programs started later see the pilot's environment), and
+// an ALSA error handler that drops the lines, set in the same ALSA library
+// OpenAL Soft loads (it stays loaded: the handler lives in it).
+class LeiseProbe {
+ public:
+  LeiseProbe() {
+    if (std::getenv("ALSOFT_LOGLEVEL") != nullptr || std::getenv("ALSOFT_LOGFILE") != nullptr) return;
+    gesetzt_ = ::setenv("ALSOFT_LOGLEVEL", "0", 0) == 0;
+    if (std::getenv("LIBASOUND_DEBUG") != nullptr) return;
+    static void* alsa = ::dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (alsa == nullptr) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (auto setze = reinterpret_cast<int (*)(Handler)>(::dlsym(alsa, "snd_lib_error_set_handler")))
+      setze(AlsaStill);
+  }
+  ~LeiseProbe() {
+    if (gesetzt_) ::unsetenv("ALSOFT_LOGLEVEL");
+  }
+  LeiseProbe(const LeiseProbe&) = delete;
+  LeiseProbe& operator=(const LeiseProbe&) = delete;
+
+ private:
+  bool gesetzt_ = false;
+};
+
 }  // namespace
 
 bool OpenSoundDevice(const std::string& device, std::string& error) {
   Close();
+  const LeiseProbe leise;
   g.device = alcOpenDevice(device.empty() ? nullptr : device.c_str());
   if (g.device == nullptr) {
     error = "alcOpenDevice failed";

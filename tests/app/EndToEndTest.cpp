@@ -332,6 +332,14 @@ class DemoRun {
   }
 
   std::string Output() const { return gwtest::ReadFile(log_); }
+  // Waits for `text` in the program's output, however long the start-up
+  // takes on a busy machine; false when the program ended without it or
+  // after `seconds`.
+  bool WaitForOutput(const std::string& text, int seconds = 150) {
+    for (int i = 0; i < seconds * 5 && Output().find(text) == std::string::npos; ++i)
+      if (!RunsFor(200)) break;
+    return Output().find(text) != std::string::npos;
+  }
   // A file of the run's base folder.
   std::string File(const std::string& rel) const { return gwtest::ReadFile(base_ + rel); }
   std::string Path(const std::string& rel) const { return base_ + rel; }
@@ -371,9 +379,94 @@ bool HaveDisplay() {
   return display && *display;
 }
 
-bool HimmelOben(const Bild& b);
-Bild ErstesBild(DemoRun& run);
-bool FluegelGerade(DemoRun& run, Bild& bild);
+// The start prompt across the top of the picture, "*** Start programme by
+// pressing > SPACE < ***" in pure red with its foot 60 pixels below the top
+// at every screen size: up while the glider waits at rest with its wing
+// level, exactly when SPACE starts the flight.  (The yaw string over it is a
+// darker red and only a few pixels wide; the frame-rate line, red as well,
+// lies lower.)
+bool StartAufforderung(const Bild& b) {
+  if (b.w < 10 || b.h < 80) return false;
+  int rot = 0, links = b.w, rechts = -1;
+  for (int y = 30; y < 70; ++y)
+    for (int x = 0; x < b.w; ++x) {
+      const std::uint32_t c = b.At(x, y);
+      if ((c >> 16 & 255) >= 240 && (c >> 8 & 255) <= 16 && (c & 255) <= 16) {
+        ++rot;
+        links = std::min(links, x);
+        rechts = std::max(rechts, x);
+      }
+    }
+  return rot > 200 && rechts - links > b.w / 4;
+}
+
+// The quit dialog: its grey fills most of the window.
+bool Beendenabfrage(const Bild& b) {
+  return !b.px.empty() && static_cast<std::size_t>(std::count(b.px.begin(), b.px.end(), 0xAAAAAAu)) >
+                              b.px.size() / 2;
+}
+
+// The first picture the window shows that `passt`, however long a busy
+// machine takes to it; an empty one when the program ended or after
+// `sekunden`.
+template <typename Passt>
+Bild WarteAufBild(DemoRun& run, Passt passt, int sekunden) {
+  for (int i = 0; i < sekunden * 4; ++i) {
+    Bild b = run.Picture();
+    if (passt(b)) return b;
+    if (!run.RunsFor(250)) return {};
+  }
+  return {};
+}
+
+// The picture of the glider ready to start, with the prompt up: the
+// start-up, the warm-up turn, the start transition and the helper lifting
+// the wing level all done, however long they take on a busy machine (the
+// helper begins only after the thirtieth frame, so at a low frame rate the
+// wing still rests on the ground seconds after the first picture).
+Bild BereitZumStart(DemoRun& run) {
+  return WarteAufBild(run, StartAufforderung, 150);
+}
+
+// Answers the quit dialog with `taste` once it shows.  The dialog does not
+// listen for its first fifth of a second (the Esc that opened it must not
+// answer it): the key comes a moment after the picture, and again only while
+// the dialog still shows seconds later (the key was not taken).  False when
+// the dialog never showed or stayed.
+bool Antworte(DemoRun& run, const std::string& taste, int halten_ms) {
+  if (!Beendenabfrage(WarteAufBild(run, Beendenabfrage, 60))) return false;
+  for (int druck = 0; druck < 3; ++druck) {
+    if (!run.RunsFor(500)) return true;
+    run.Key(taste, halten_ms);
+    for (int i = 0; i < 20; ++i) {
+      if (!Beendenabfrage(run.Picture()) || !run.RunsFor(250)) return true;
+    }
+  }
+  return false;
+}
+
+// Esc, then Enter in the dialog: the flight ends and the program shuts down.
+void Beende(DemoRun& run) {
+  run.Key("Escape", 100);
+  ASSERT_TRUE(Antworte(run, "Return", 150)) << "the quit dialog did not end the flight:\n" << run.Output();
+  run.ExpectCleanShutDown();
+}
+
+// SPACE, held `halten_ms`, starts the flight: the prompt goes.  Pressed again
+// only while a fresh picture still shows the prompt seconds after the press
+// (the key was not taken), never once it has gone: in the air SPACE levels
+// the wings.  False when the prompt stays.
+bool Starte(DemoRun& run, int halten_ms) {
+  for (int druck = 0; druck < 3; ++druck) {
+    run.Key("space", halten_ms);
+    for (int i = 0; i < 20; ++i) {
+      const Bild b = run.Picture();
+      if (b.w > 0 && !StartAufforderung(b)) return true;
+      if (!run.RunsFor(500)) return false;
+    }
+  }
+  return false;
+}
 
 TEST(EndToEnd, DemoFlightStartsAndShutsDownOnACloseRequest) {
   if (!HaveDisplay()) GTEST_SKIP() << "no X display";
@@ -399,23 +492,20 @@ TEST(EndToEnd, EscOpensTheQuitDialogNContinuesEnterEndsTheFlight) {
   DemoRun run(server.Display());
   std::string why;
   ASSERT_TRUE(run.Start(&why)) << why << "; output:\n" << run.Output();
-  // Start-up, the warm-up turn and the start transition first, however long
-  // they take on a busy machine: a key pressed before the flight is lost.
-  ASSERT_TRUE(HimmelOben(ErstesBild(run))) << "no flight picture before a key was pressed:\n" << run.Output();
-  // Esc opens the dialog, which waits for its answer.
+  // The start-up first, however long it takes on a busy machine: a key
+  // pressed before the flight picture is up is lost.
+  ASSERT_TRUE(StartAufforderung(BereitZumStart(run))) << "no flight picture before a key was pressed:\n"
+                                                      << run.Output();
+  // Esc opens the dialog, which waits for its answer; N answers "go on": the
+  // flight's picture is back.
   run.Key("Escape", 100);
-  ASSERT_TRUE(run.RunsFor(1000)) << "Esc ended the program:\n" << run.Output();
-  // N answers "go on": the flight continues.
-  run.Key("n", 100);
-  ASSERT_TRUE(run.RunsFor(1000)) << "N ended the program:\n" << run.Output();
-  // Enter outside the dialog does nothing (had N not closed the dialog, it would quit now).
+  ASSERT_TRUE(Antworte(run, "n", 100)) << "the quit dialog did not take N:\n" << run.Output();
+  ASSERT_TRUE(StartAufforderung(BereitZumStart(run))) << "N did not go on:\n" << run.Output();
+  // Enter outside the dialog does nothing.
   run.Key("Return", 100);
   ASSERT_TRUE(run.RunsFor(1500)) << "Enter without the dialog ended the program:\n" << run.Output();
   // Esc, then Enter: the flight ends and the program shuts down.
-  run.Key("Escape", 100);
-  ASSERT_TRUE(run.RunsFor(1000)) << "Esc ended the program:\n" << run.Output();
-  run.Key("Return", 150);
-  run.ExpectCleanShutDown();
+  ASSERT_NO_FATAL_FAILURE(Beende(run));
   // The flight's files are left for the selection program: the result's 28
   // lines of a free flight without competitors, the flight path's count of
   // samples + 1, a line per sample and the closing line.
@@ -435,6 +525,50 @@ TEST(EndToEnd, EscOpensTheQuitDialogNContinuesEnterEndsTheFlight) {
   const auto first = out.find(line);
   ASSERT_NE(first, std::string::npos) << out;
   EXPECT_EQ(out.find(line, first + 1), std::string::npos) << out;
+}
+
+// Without a sound device the start-up says so in one line of its own; the
+// sound libraries' probe messages stay off the terminal unless the pilot
+// asks for OpenAL Soft's log with its own variable.  OpenAL Soft probes only
+// its ALSA back end here, on an ALSA configuration without a single device:
+// no device on any machine, and both libraries have something to say.
+TEST(EndToEnd, WithoutASoundDeviceOneLineSaysSoAndTheLibrariesOnlyWhenAskedFor) {
+  if (!HaveDisplay()) GTEST_SKIP() << "no X display";
+  if (!::dlopen("libasound.so.2", RTLD_LAZY)) GTEST_SKIP() << "no ALSA library for OpenAL Soft's ALSA back end";
+  const std::string ohneGeraete = gwtest::MakeTempFolder("alsa") + "asound.conf";
+  gwtest::WriteFile(ohneGeraete, "");
+  ::setenv("ALSOFT_DRIVERS", "alsa", 1);
+  ::setenv("ALSA_CONFIG_PATH", ohneGeraete.c_str(), 1);
+  const std::string eigene =
+      "Gleitwerk: no sound device (alcOpenDevice failed): the flight goes on without sound\n";
+  struct Case {
+    const char* loglevel;  // ALSOFT_LOGLEVEL, nullptr: not set
+    bool bibliotheken;     // their lines come
+  } cases[] = {{nullptr, false}, {"1", true}};
+  // A server that does not reset when the first run's program leaves it.
+  EigenerServer server;
+  if (server.Display().empty()) GTEST_SKIP() << "no Xvfb of the test's own";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.loglevel ? c.loglevel : "not set");
+    if (c.loglevel)
+      ::setenv("ALSOFT_LOGLEVEL", c.loglevel, 1);
+    else
+      ::unsetenv("ALSOFT_LOGLEVEL");
+    DemoRun run(server.Display());
+    std::string why;
+    ASSERT_TRUE(run.Start(&why)) << why << "; output:\n" << run.Output();
+    ASSERT_TRUE(run.WaitForOutput(eigene)) << run.Output();
+    run.RequestClose();
+    run.ExpectCleanShutDown();
+    const std::string out = run.Output();
+    EXPECT_EQ(out.find(eigene, out.find(eigene) + 1), std::string::npos) << out;
+    for (const char* bibliothek : {"\nALSA lib ", "\nAL lib: (EE) "})
+      EXPECT_EQ(("\n" + out).find(bibliothek) != std::string::npos, c.bibliotheken) << bibliothek << "in\n"
+                                                                                     << out;
+  }
+  ::unsetenv("ALSOFT_LOGLEVEL");
+  ::unsetenv("ALSA_CONFIG_PATH");
+  ::unsetenv("ALSOFT_DRIVERS");
 }
 
 // The picture of a landscape: sky above the horizon, textured ground below
@@ -479,30 +613,6 @@ void ErwarteLandschaft(const Bild& b, const std::string& wo) {
   EXPECT_LT(schwarz, static_cast<int>(b.px.size() / 500)) << "no black holes";
 }
 
-// Blue at the top of the picture: the flight's picture is up (not the
-// loading screen or the start transition).
-bool HimmelOben(const Bild& b) {
-  if (b.w < 10 || b.h < 10) return false;
-  int blau = 0, n = 0;
-  for (int x = 0; x < b.w; x += 7, ++n) {
-    const std::uint32_t c = b.At(x, b.h / 20);
-    blau += (c & 255) > (c >> 16 & 255) + 20;
-  }
-  return blau > n * 9 / 10;
-}
-
-// The first picture of the flight, however long the start-up takes on a
-// busy machine; then a moment more, so that it has settled.
-Bild ErstesBild(DemoRun& run) {
-  Bild b;
-  for (int i = 0; i < 120 && !HimmelOben(b); ++i) {
-    if (!run.RunsFor(500)) return b;
-    b = run.Picture();
-  }
-  run.RunsFor(1500);
-  return run.Picture();
-}
-
 double Unterschied(const Bild& a, const Bild& b) {
   if (a.px.size() != b.px.size() || a.px.empty()) return 1e9;
   double d = 0;
@@ -512,9 +622,8 @@ double Unterschied(const Bild& a, const Bild& b) {
   return d / (3.0 * static_cast<double>(a.px.size()));
 }
 
-// Before the start a helper lifts the wing the glider rests on level (SPACE
-// starts the flight only then), in a second or two; then nothing moves.
-// Waits for two pictures alike, from `bild` on; false when they never are.
+// Once the wing is level before the start nothing moves: waits for two
+// pictures alike, from `bild` on; false when they never are.
 bool FluegelGerade(DemoRun& run, Bild& bild) {
   for (int i = 0; i < 40; ++i) {
     if (!run.RunsFor(500)) return false;
@@ -534,14 +643,14 @@ TEST(EndToEnd, TheDemoShowsSkyAndLandscapeAndTheMouseTurnsTheHead) {
   DemoRun run(server.Display());
   std::string why;
   ASSERT_TRUE(run.Start(&why)) << why << "; output:\n" << run.Output();
-  const Bild erstes = ErstesBild(run);
+  const Bild erstes = BereitZumStart(run);
   ErwarteLandschaft(erstes, "on the runway");
   Bild vorher = erstes;
   EXPECT_TRUE(FluegelGerade(run, vorher)) << "before the start nothing moves once the wing is level";
   // A left drag from the middle up toward the top: the pilot looks up.
   run.Drag(vorher.w / 2, vorher.h / 2, vorher.w / 2 + 60, vorher.h / 8);
-  ASSERT_TRUE(run.RunsFor(800));
-  const Bild nachher = run.Picture();
+  const Bild nachher = WarteAufBild(
+      run, [&](const Bild& b) { return b.px.size() == vorher.px.size() && Unterschied(vorher, b) > 12.0; }, 30);
   EXPECT_GT(Unterschied(vorher, nachher), 12.0) << "the view turned";
   run.RequestClose();
   run.ExpectCleanShutDown();
@@ -566,7 +675,7 @@ TEST(EndToEnd, OtherScreenSizesDetailsAndTheSecondWindowStartDrawAndQuit) {
     DemoRun run(server.Display());
     std::string why;
     ASSERT_TRUE(run.Start(&why, c.zeilen)) << why << "; output:\n" << run.Output();
-    const Bild b = ErstesBild(run);
+    const Bild b = BereitZumStart(run);
     EXPECT_EQ(b.w, c.breite);
     ErwarteLandschaft(b, c.name);
     EXPECT_EQ(run.HasWindow("Cockpitfenster"), c.zweites);
@@ -576,11 +685,15 @@ TEST(EndToEnd, OtherScreenSizesDetailsAndTheSecondWindowStartDrawAndQuit) {
 }
 
 // An air start over the start file's position, flown from the keyboard:
-// SPACE starts the flight, the Right arrow held for a second rolls the glider
-// to the right, Esc and Enter end the flight.  The flight path written at the
-// end shows it: level after SPACE (the recorder starts anew with the flight),
-// then a clear right bank (positive in the file, right wing down) without
-// passing through a left bank, and the compass heading turns to the right.
+// SPACE starts the flight, the Right arrow held for a second and a half rolls
+// the glider to the right, Esc and Enter end the flight.  The flight path
+// written at the end shows it: level after SPACE (the recorder starts anew
+// with the flight), then a clear right bank (positive in the file, right wing
+// down) without passing through a left bank, and the compass heading turns to
+// the right.  (The program sees a hold in whole frames, and its flight time
+// falls behind the clock while its frame-rate estimate, taken every twenty
+// frames, catches up with a busy machine: a one-second hold left barely the
+// 20 degrees asked for.)
 TEST(EndToEnd, TheRightArrowRollsTheGliderAndTheFlightPathShowsTheBank) {
   if (!HaveDisplay()) GTEST_SKIP() << "no X display";
   if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xdotool";
@@ -589,18 +702,15 @@ TEST(EndToEnd, TheRightArrowRollsTheGliderAndTheFlightPathShowsTheBank) {
   DemoRun run(server.Display());
   std::string why;
   ASSERT_TRUE(run.Start(&why, {{18, "8"}})) << why << "; output:\n" << run.Output();
-  ASSERT_TRUE(HimmelOben(ErstesBild(run))) << "no flight picture; output:\n" << run.Output();
-  run.Key("space", 150);
+  ASSERT_TRUE(StartAufforderung(BereitZumStart(run))) << "no start prompt; output:\n" << run.Output();
+  ASSERT_TRUE(Starte(run, 150)) << "SPACE did not start the flight; output:\n" << run.Output();
   // A sample every two seconds from the third frame of the flight on: the
   // first ones fall before the key, also when frames come slowly.
   ASSERT_TRUE(run.RunsFor(5000)) << run.Output();
-  run.Key("Right", 1000);
+  run.Key("Right", 1500);
   // And more after it.
   ASSERT_TRUE(run.RunsFor(3000)) << run.Output();
-  run.Key("Escape", 100);
-  ASSERT_TRUE(run.RunsFor(1000)) << run.Output();
-  run.Key("Return", 150);
-  run.ExpectCleanShutDown();
+  ASSERT_NO_FATAL_FAILURE(Beende(run));
 
   const std::string track = run.File("Daten/Allgemeines/flightpath.trs");
   struct Probe {
@@ -639,23 +749,24 @@ TEST(EndToEnd, PhotoMapAndVideoKeys) {
   DemoRun run(server.Display());
   std::string why;
   ASSERT_TRUE(run.Start(&why)) << why << "; output:\n" << run.Output();
-  // Start-up, the warm-up turn and the start transition first, however long
-  // they take on a busy machine: a key pressed before the flight is lost.
-  ASSERT_TRUE(HimmelOben(ErstesBild(run))) << "no flight picture before a key was pressed:\n" << run.Output();
+  // The start-up first, however long it takes on a busy machine: a key
+  // pressed before the flight picture is up is lost.
+  ASSERT_TRUE(StartAufforderung(BereitZumStart(run))) << "no flight picture before a key was pressed:\n"
+                                                      << run.Output();
+  // Each waits for what the key brings, however long the next frame takes.
   run.Key("f", 100);
-  ASSERT_TRUE(run.RunsFor(800));
-  EXPECT_FALSE(run.File("Daten/Fotos/Demo00001.PCX").empty()) << run.Output();
+  const std::string foto = "Daten/Fotos/Demo00001.PCX";
+  for (int i = 0; i < 120 && run.File(foto).empty(); ++i) ASSERT_TRUE(run.RunsFor(250)) << run.Output();
+  EXPECT_FALSE(run.File(foto).empty()) << run.Output();
   run.Key("k", 100);
-  ASSERT_TRUE(run.RunsFor(1000));
-  EXPECT_EQ(run.Pixel(10, 10), "#F1F6BA");  // the info box
+  std::string infobox;
+  for (int i = 0; i < 60 && (infobox = run.Pixel(10, 10)) != "#F1F6BA"; ++i) ASSERT_TRUE(run.RunsFor(250));
+  EXPECT_EQ(infobox, "#F1F6BA");
   run.Key("j", 100);
   ASSERT_TRUE(run.RunsFor(2000));
   run.Key("j", 100);
   ASSERT_TRUE(run.RunsFor(500));
-  run.Key("Escape", 100);
-  ASSERT_TRUE(run.RunsFor(1000));
-  run.Key("Return", 150);
-  run.ExpectCleanShutDown();
+  ASSERT_NO_FATAL_FAILURE(Beende(run));
   const std::string cmd =
       "ffprobe -v error -select_streams v:0 -count_frames -show_entries "
       "stream=codec_name,nb_read_frames -of default=nw=1 '" +
@@ -687,7 +798,7 @@ std::vector<double> HoehenUeberGrund(const std::string& track) {
 // focus during the long holds.
 //  - Winch at Talheim: SPACE; once the glider has lifted off, Down held until
 //    the cable lets go, then let go of it.  The flight path climbs to a
-//    quarter of the 900 m cable or more.
+//    quarter of the 900 m cable or more, and from the release down again.
 //  - Aero-tow at Bergfeld: SPACE, then hands off: the glider lifts off by
 //    itself behind the tow plane and climbs with it.
 void FliegeWieImReadme(bool schlepp) {
@@ -700,12 +811,8 @@ void FliegeWieImReadme(bool schlepp) {
   std::vector<std::pair<int, std::string>> zeilen;
   if (schlepp) zeilen = {{19, "1"}, {20, "1"}};  // start and finish at Bergfeld
   ASSERT_TRUE(run.Start(&why, zeilen)) << why << "; output:\n" << run.Output();
-  // Start-up, the warm-up turn and the start transition first, however long
-  // they take on a busy machine: a key pressed before the flight is lost.
-  Bild bild = ErstesBild(run);
-  ASSERT_TRUE(HimmelOben(bild)) << "no flight picture before a key was pressed:\n" << run.Output();
-  ASSERT_TRUE(FluegelGerade(run, bild)) << "the wing never came level:\n" << run.Output();
-  run.Key("space", 1500);
+  ASSERT_TRUE(StartAufforderung(BereitZumStart(run))) << "the wing never came level:\n" << run.Output();
+  ASSERT_TRUE(Starte(run, 1500)) << "SPACE did not start the flight; output:\n" << run.Output();
   if (schlepp) {
     ASSERT_TRUE(run.RunsFor(40000));
   } else {
@@ -714,10 +821,7 @@ void FliegeWieImReadme(bool schlepp) {
     run.Keys("keydown Down sleep 50 keyup Down");
     ASSERT_TRUE(run.RunsFor(3000));
   }
-  run.Key("Escape", 100);
-  ASSERT_TRUE(run.RunsFor(1000));
-  run.Key("Return", 150);
-  run.ExpectCleanShutDown();
+  ASSERT_NO_FATAL_FAILURE(Beende(run));
 
   const std::string track = run.File("Daten/Allgemeines/flightpath.trs");
   const std::vector<double> h = HoehenUeberGrund(track);
@@ -729,6 +833,8 @@ void FliegeWieImReadme(bool schlepp) {
   } else {
     EXPECT_GE(hoechste - h.front(), 0.25 * 900) << track;
     EXPECT_LT(hoechste - h.front(), 0.45 * 900) << track;
+    // On the cable the glider only climbs; let go at the top, it glides down.
+    EXPECT_LT(h.back(), hoechste - 10) << "released\n" << track;
   }
 }
 
@@ -751,7 +857,7 @@ TEST(EndToEnd, TheTaskWithFiveCompetitorsShowsTheirLabelsAndListsThemInTheResult
   DemoRun run(server.Display(), GW_DEMO_TASK_DIR);
   std::string why;
   ASSERT_TRUE(run.Start(&why)) << why << "; output:\n" << run.Output();
-  ErwarteLandschaft(ErstesBild(run), "at the task's start");
+  ErwarteLandschaft(BereitZumStart(run), "at the task's start");
   // F9 picks the first competitor (a long press may pick the second), Enter
   // follows it; I toggles the labels (pressed again should a long press
   // have toggled them twice).
@@ -759,19 +865,21 @@ TEST(EndToEnd, TheTaskWithFiveCompetitorsShowsTheirLabelsAndListsThemInTheResult
   ASSERT_TRUE(run.RunsFor(300));
   run.Key("Return", 80);
   const std::vector<std::array<int, 3>> farben = {{189, 178, 3}, {254, 101, 30}};
-  int schild = 0;
-  for (int versuch = 0; versuch < 4 && schild <= 200; ++versuch) {
-    run.Key("i", 80);
-    ASSERT_TRUE(run.RunsFor(1500));
-    const Bild b = run.Picture();
-    schild = 0;
+  auto schild = [&](const Bild& b) {
+    int n = 0;
     for (std::uint32_t c : b.px)
       for (const auto& f : farben)
-        schild += std::abs(static_cast<int>(c >> 16 & 255) - f[0]) <= 4 &&
-                  std::abs(static_cast<int>(c >> 8 & 255) - f[1]) <= 4 &&
-                  std::abs(static_cast<int>(c & 255) - f[2]) <= 4;
+        n += std::abs(static_cast<int>(c >> 16 & 255) - f[0]) <= 4 &&
+             std::abs(static_cast<int>(c >> 8 & 255) - f[1]) <= 4 && std::abs(static_cast<int>(c & 255) - f[2]) <= 4;
+    return n > 200;
+  };
+  // Pressed again only when the label has not come within seconds of frames.
+  bool gezeigt = false;
+  for (int versuch = 0; versuch < 4 && !gezeigt; ++versuch) {
+    run.Key("i", 80);
+    gezeigt = schild(WarteAufBild(run, schild, 10));
   }
-  EXPECT_GT(schild, 200) << "the label of the competitor followed";
+  EXPECT_TRUE(gezeigt) << "the label of the competitor followed";
   run.RequestClose();
   run.ExpectCleanShutDown();
   const std::string result = run.File("Daten/Allgemeines/results.txt");

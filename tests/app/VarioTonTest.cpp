@@ -12,7 +12,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -38,7 +37,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace gw;
-using Clock = std::chrono::steady_clock;
 
 // The pilot: in place of the keyboard reader, in its place in the frame.
 bool g_space = false;     // Space pressed this frame
@@ -76,11 +74,14 @@ void LuftstartIn(const std::string& datei) {
   std::ofstream(datei, std::ios::binary) << neu;
 }
 
-// Frames for `sekunden` of wall-clock time; `jeder` runs before each frame.
+// Frames for `sekunden` of the flight's own time (SimZeit), however many a
+// busy machine manages in them (fewer frames, each a longer step): the pull-up
+// lasts as long and the glider has as long to slow after it at any frame
+// rate.  `jeder` runs before each frame.
 template <typename F>
 void Fliege(double sekunden, F jeder) {
-  const auto ende = Clock::now() + std::chrono::duration<double>(sekunden);
-  while (Clock::now() < ende) {
+  const double ende = SimZeit + sekunden;
+  while (SimZeit < ende) {
     jeder();
     PumpEvents();
     bool done = false;

@@ -169,6 +169,9 @@ TEST(Flugschreiber, FileIsWrittenWholeOrNotAtAll) {
   gw::MakeFolders(base.Path("Daten/Allgemeines"));
   TrackDatei = base.root() + "Daten\\Allgemeines\\flightpath.trs";
   FlugschreiberAnzahl = 1;
+  // The closing line holds the run time: a clock that stands still gives the
+  // file and the text made after it the same one.
+  Laufzeit(5904500);
   SchreibeTrackDatei();
   EXPECT_EQ(gwtest::ReadFile(base.Path("Daten/Allgemeines/flightpath.trs")), TrackDateiText());
 
