@@ -124,18 +124,7 @@ TEST(Gleitflug, DemoTypeSettlesToTheEquilibriumOfLiftCurveAndPolar) {
   for (const auto& f : faelle) {
     const float trimm = static_cast<float>(f.trimm);
     SCOPED_TRACE("trim " + std::to_string(trimm) + " degrees");
-    gwtest::LadeDemotyp();
-    gwtest::SetzeGrundwerte(50);
-    SetCounterSource(&Uhr);
-    TurbulenzAn = 0;
-    // Still air: no wind over the ridges, no gusts.
-    Windstaerke = 0;
-    WindX = WindY = 0;
-    Turbulenzstaerke = 0;
-    Trimmung = trimm / 57.3f;
-    Anstellwinkel = Trimmung;
-    const float x = (FlyLimitXMin + FlyLimitXMax) / 2, y = (FlyLimitYMin + FlyLimitYMax) / 2;
-    gwtest::Freiflug(2500, x, y);
+    DemoFreiflug(50, 2500, trimm);
     const double masse = Leermasse + Wasserballast + Zusatzmasse;
     const int n = 120 * 50, mittel = 10 * 50;
     double v = 0, w = 0, v0 = 0;
@@ -212,7 +201,9 @@ TEST(Gleitflug, EveryTrimOfTheDemoTypeFliesBetweenTheStallAndItsSpeedLimit) {
         const double vs = std::sqrt(2 * (Leermasse + Wasserballast) * 9.81 /
                                     (gwtest::Rho0 * Flaeche * PolarTabellen[1].AuftriebsKurve.CAmax));
         EXPECT_GT(angezeigt, 1.03 * vs);
-        if (wasser == 0) EXPECT_LT(angezeigt, 0.8 * VneKlappe[1]);
+        if (wasser == 0) {
+          EXPECT_LT(angezeigt, 0.8 * VneKlappe[1]);
+        }
       }
     }
   }
