@@ -191,10 +191,6 @@ bool InFeld(const Landefeld& f) {
   return InViereck(xs, ys, false);
 }
 
-bool PlatzGueltig(std::int32_t i) {
-  return i >= 0 && i < AnzahlFlugplaetze && i < MaxFlugplaetze && i < PlatzVerkehrPlaetze;
-}
-
 // A winch glider still on its wheels when its wheel brake would only just
 // stop it short of the winch is not going to fly: the pilot abandons the
 // take-off there, releases the cable and brakes.  The winch lets go only
@@ -202,7 +198,7 @@ bool PlatzGueltig(std::int32_t i) {
 // run.  The point moves back with the speed and with a downhill runway, and
 // one step's roll is allowed for so that it is met at any frame rate.
 void WindenstartAbbrechen() {
-  if (StartartWinde != 1 || Ausgeklinkt != 0 || Seilriss != 0 || !PlatzGueltig(AktFlugplatz)) return;
+  if (StartartWinde != 1 || Ausgeklinkt != 0 || Seilriss != 0 || !PlatzMitVerkehr(AktFlugplatz)) return;
   Flugplatz& p = Flugplaetze[static_cast<std::size_t>(AktFlugplatz)];
   const float L = Entfernung2D(p.Windenpunkt.x, p.Windenpunkt.y, p.Pistenstart.x, p.Pistenstart.y);
   const float d = Entfernung2D(p.Pistenstart.x, p.Pistenstart.y, SegelflugzeugX, SegelflugzeugY);

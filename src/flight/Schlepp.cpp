@@ -49,10 +49,6 @@ constexpr float Seillaenge = 50.0f;          // m
 // The release never comes lower than this above the tow airfield.
 constexpr float MinAusklinkhoehe = 300.0f;
 
-bool PlatzGueltig(std::int32_t i) {
-  return i >= 0 && i < AnzahlFlugplaetze && i < MaxFlugplaetze && i < PlatzVerkehrPlaetze;
-}
-
 KumpelDefinition* Schleppertyp(const Flugplatz& p) {
   if (p.Schleppertyp < 0 || p.Schleppertyp >= MaxKumpeltypen) return nullptr;
   return &KumpelDefinitionen[static_cast<std::size_t>(p.Schleppertyp)];
@@ -107,7 +103,7 @@ void UpdateTowSpeed() {
   const double v = std::sqrt(2.0 * W / (static_cast<double>(Flaeche) * CL * rho));
   // Without wing area, mass or lift at this attitude there is no lift-off speed.
   Abhebefahrt = std::isfinite(v) ? static_cast<float>(v) : 0.0f;
-  if (!PlatzGueltig(AktFlugplatz)) return;
+  if (!PlatzMitVerkehr(AktFlugplatz)) return;
   const Flugplatz& p = Flugplaetze[static_cast<std::size_t>(AktFlugplatz)];
   KumpelDefinition* T = p.Startart == 2 ? Schleppertyp(p) : nullptr;
   if (!T) return;
@@ -142,7 +138,7 @@ void SchleppEnde() {
     if (Trimmung == TrimmungSchlepp) Trimmung = TrimmungPilot;
     SchleppGetrimmt = 0;
   }
-  if (!PlatzGueltig(SchleppFlugplatz)) return;
+  if (!PlatzMitVerkehr(SchleppFlugplatz)) return;
   Flugplatz& platz = Flugplaetze[static_cast<std::size_t>(SchleppFlugplatz)];
   PlatzVerkehrObjekt& P = PlatzVerkehr[static_cast<std::size_t>(SchleppFlugplatz)][0];
   platz.SchlepperUnterwegs = 1;
@@ -159,7 +155,7 @@ void SchleppEnde() {
 }
 
 void Flugzeugschlepp() {
-  if (!PlatzGueltig(SchleppFlugplatz)) return;
+  if (!PlatzMitVerkehr(SchleppFlugplatz)) return;
   const std::int32_t a = SchleppFlugplatz;
   Flugplatz& platz = Flugplaetze[static_cast<std::size_t>(a)];
   KumpelDefinition* T = Schleppertyp(platz);

@@ -21,19 +21,11 @@ namespace gw {
 
 float Stillstandzeit = 0;
 
-namespace {
-
-bool PlatzGueltig(std::int32_t i) {
-  return i >= 0 && i < AnzahlFlugplaetze && i < MaxFlugplaetze && i < PlatzVerkehrPlaetze;
-}
-
-}  // namespace
-
 void StartBeginnen() {
   if (StartartWinde == 1 || StartartSchlepp == 1 || Motorsegler == 1) {
     if (StartartWinde == 0 && StartartSchlepp == 0)
       WindeHalten();
-    else if (PlatzGueltig(AktFlugplatz))
+    else if (PlatzMitVerkehr(AktFlugplatz))
       Flugplaetze[static_cast<std::size_t>(AktFlugplatz)].WindeBelegt = 1;
     StartFrame = FrameZaehler + 15;
   }
@@ -50,7 +42,7 @@ void Ausklinken() {
   ShowCockpitMessage(1, 0, 0, TextA[38].view(), 1);
   PlaySoundSlot(SoundAusklin, 6, 1, 70, 70, -1);
   if (StartartSchlepp == 0) {
-    if (!PlatzGueltig(AktFlugplatz)) return;
+    if (!PlatzMitVerkehr(AktFlugplatz)) return;
     // After a rope break the cable end is on its way down already.
     if (Seilriss == 0)
       SeilendeFallenLassen(AktFlugplatz, SegelflugzeugX, SegelflugzeugY, SegelflugzeugZ + 8.0f,

@@ -33,10 +33,6 @@ constexpr float RechterWinkel = 1.5706806f;  // 90 / 57.3
 // Holding the winch: the glider is on the runway or less than this high above it.
 constexpr float HalteHoehe = 10.0f;
 
-bool PlatzGueltig(std::int32_t i) {
-  return i >= 0 && i < AnzahlFlugplaetze && i < MaxFlugplaetze && i < PlatzVerkehrPlaetze;
-}
-
 // An angle brought into -pi .. pi.
 double ImHalbkreis(double w) {
   return std::remainder(w, 6.283185307179586);
@@ -54,7 +50,7 @@ void WindenAusklinken(std::int32_t platz, float tiefer) {
 
 void Windenstart() {
   const std::int32_t a = AktFlugplatz;
-  if (!PlatzGueltig(a)) return;
+  if (!PlatzMitVerkehr(a)) return;
   Flugplatz& platz = Flugplaetze[static_cast<std::size_t>(a)];
 
   // 1. Ground run.
@@ -114,7 +110,7 @@ void Windenstart() {
 }
 
 void WindeHalten() {
-  if (!PlatzGueltig(AktFlugplatz)) return;
+  if (!PlatzMitVerkehr(AktFlugplatz)) return;
   if (HoeheUeberGrund > -HalteHoehe && AufDerPiste(AktFlugplatz, SegelflugzeugX, SegelflugzeugY)) {
     Flugplaetze[static_cast<std::size_t>(AktFlugplatz)].WindeBelegt = 1;
     WindeGehalten = AktFlugplatz;

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "core/Variablen.h"
+#include "world/Flugplaetze.h"
 #include "world/Gelaende.h"
 
 namespace gw {
@@ -44,6 +45,11 @@ struct PlatzVerkehrObjekt {
 inline constexpr int PlatzVerkehrSlots = 30;
 inline constexpr int PlatzVerkehrPlaetze = 100;
 extern std::array<std::array<PlatzVerkehrObjekt, PlatzVerkehrSlots>, PlatzVerkehrPlaetze> PlatzVerkehr;
+// An airfield index that names an airfield read from the landscape and
+// its block of launch traffic.
+inline bool PlatzMitVerkehr(std::int32_t i) {
+  return i >= 0 && i < AnzahlFlugplaetze && i < MaxFlugplaetze && i < PlatzVerkehrPlaetze;
+}
 
 // Velocity of the falling winch cable end of each airfield, m/s (x, y, z):
 // it falls from where the glider released it to the winch in 20 seconds.

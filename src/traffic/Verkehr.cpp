@@ -23,10 +23,6 @@ namespace {
 
 constexpr float Einfrierweite = 10000.0f;  // m: airfields this far from the eye stand still
 
-bool PlatzGueltig(std::int32_t i) {
-  return i >= 0 && i < AnzahlFlugplaetze && i < MaxFlugplaetze && i < PlatzVerkehrPlaetze;
-}
-
 // The type and the path point of a slot, or nullptr / nullptr outside the tables.
 const KumpelDefinition* SlotTyp(const Flugplatz& p, std::int32_t slot) {
   std::int32_t t = -1;
@@ -105,7 +101,7 @@ float WinkelDiff(float a, float b) {
 }
 
 float PlatzSollSpeed(std::int32_t platz, std::int32_t slot, std::int32_t punkt) {
-  if (!PlatzGueltig(platz)) return 0;
+  if (!PlatzMitVerkehr(platz)) return 0;
   const Flugplatz& p = Flugplaetze[static_cast<std::size_t>(platz)];
   const KumpelDefinition* t = SlotTyp(p, slot);
   const RoutenPunkt* r = SlotPunkt(p, slot, punkt);
@@ -123,7 +119,7 @@ float PlatzSollSpeed(std::int32_t platz, std::int32_t slot, std::int32_t punkt) 
 }
 
 float PlatzSollSinken(std::int32_t platz, std::int32_t slot, std::int32_t punkt) {
-  if (!PlatzGueltig(platz)) return 0;
+  if (!PlatzMitVerkehr(platz)) return 0;
   const Flugplatz& p = Flugplaetze[static_cast<std::size_t>(platz)];
   const KumpelDefinition* t = SlotTyp(p, slot);
   const RoutenPunkt* r = SlotPunkt(p, slot, punkt);
@@ -133,7 +129,7 @@ float PlatzSollSinken(std::int32_t platz, std::int32_t slot, std::int32_t punkt)
 }
 
 bool PlatzVerkehrSchritt(std::int32_t a) {
-  if (!PlatzGueltig(a)) return false;
+  if (!PlatzMitVerkehr(a)) return false;
   Flugplatz& A = Flugplaetze[static_cast<std::size_t>(a)];
   A.AugenAbstand = EntfernungVonAuge2D(A.Pistenstart.x, A.Pistenstart.y);
   // The own glider's tow plane is the flight model's until the release.
