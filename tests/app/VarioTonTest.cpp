@@ -139,7 +139,6 @@ TEST(EndToEnd, VarioTonePitchRisesInAPullUpAndFallsAfter) {
   auto probe = [&] { steigen.push_back(VarioRaw); };
   Fliege(4.0, probe);  // straight flight
   ASSERT_EQ(FlugGestartet, 1);
-  const float geradeaus = *std::min_element(steigen.begin(), steigen.end());
   g_hoehenruder = 0.03f;
   Fliege(2.0, probe);  // pulled up
   g_hoehenruder = 0;
@@ -148,7 +147,14 @@ TEST(EndToEnd, VarioTonePitchRisesInAPullUpAndFallsAfter) {
   ReleaseSound();  // the recording is complete once the device is closed
   FormDestroy();
   AppShutdown();
-  const float hoechst = *std::max_element(steigen.begin(), steigen.end());
+  // The vario is an average over a number of frames: it goes on falling for
+  // a while after the pull has begun, the longer the fewer frames a second
+  // the machine makes.  The straight flight's sink is its lowest value
+  // before the climb, the value the tone's lowest pitch before its peak is
+  // heard at.
+  const auto oben = std::max_element(steigen.begin(), steigen.end());
+  const float hoechst = *oben;
+  const float geradeaus = *std::min_element(steigen.begin(), oben);
   ASSERT_GT(hoechst, geradeaus + 1.0f) << "the pull-up did not make the vario climb";
 
   WavSound k;
